@@ -1,0 +1,30 @@
+#pragma once
+// The animals the Alt+X list shows: every passport in address and inventory order
+// (PAS:K1) with no disposal reason, of the given species, that has no record of the
+// measure in the measure file (VPO or VDI), planned or done. The measure file is
+// read once, so the cost grows with the two files, not with their product.
+// PASPORT and the measure file must be open on the running thread; their record
+// buffers are left untouched.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/decimal.h"
+#include "platform/core/fields.h"
+#include "planning/schemes/measure_kind.h"
+
+namespace vx::planning::schemes {
+
+struct UnplannedAnimal {
+    Long id = 0;
+    std::string inventory;
+    Decimal species;
+    Decimal group;
+    Long birthDate = 0;
+    std::string owner;
+    std::string address;
+};
+
+std::vector<UnplannedAnimal> unplannedAnimals(MeasureKind kind, const Decimal& measureId, const Decimal& species);
+
+}  // namespace vx::planning::schemes

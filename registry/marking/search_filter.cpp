@@ -1,0 +1,105 @@
+#include "registry/marking/search_filter.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "dictionary/names.h"
+#include "platform/core/text.h"
+#include "platform/expr/expression.h"
+#include "platform/ui/dialogs.h"
+
+namespace vx::registry::marking {
+
+namespace {
+
+constexpr std::string_view kCaption = "Фильтр поиска";
+
+enum class Side { Text, Number };
+
+struct SearchMode {
+    std::string_view name;
+    std::string_view field;
+    Side side;
+};
+
+constexpr SearchMode kModes[] = {
+    {"По фамилии", "pas:fio", Side::Text},          {"По адресу", "pas:adres", Side::Text},
+    {"По № животного", "pas:idanim", Side::Text},   {"По № корпуса", "PAS:korp", Side::Number},
+    {"По № группы", "PAS:gruppa", Side::Number},    {"По наим.группы", "PAS:ngruppa", Side::Text},
+};
+
+const SearchMode* modeNamed(std::string_view name) {
+    const std::string wanted = clip(name);
+    for (const SearchMode& m : kModes)
+        if (m.name == wanted) return &m;
+    return nullptr;
+}
+
+std::string trimmed(std::string_view s) { return clip(leftJustify(s)); }
+
+bool digitsOnly(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void refuse(std::string_view text) { ui::messageBox(kCaption, text); }
+
+// Whether the evaluator can use the filter over the passport fields.
+bool usable(std::string_view filter) {
+    expr::Bindings names;
+    dct::Access::PASPORT->bindFields(names);
+    return expr::Expression::compile(filter, names).ok();
+}
+
+// The expression of a mode over the passports of holding h and farm f.
+std::string searchExpression(const SearchMode& m, const std::string& value, const std::string& h,
+                             const std::string& f) {
+    const std::string farm = "(pas:idhoz = " + h + ") and (pas:idferma = " + f + ")  and ";
+    const std::string field(m.field);
+    if (m.side == Side::Number) return farm + "(" + field + " = " + value + ")";
+    return farm + "(instring('" + replaceAll(upper(value), "'", "''") + "',UPPER(" + field + "),1,1)<>0)";
+}
+
+}  // namespace
+
+bool buildSearchFilter(std::string_view queryFilter) {
+    const std::string value = trimmed(glo::GLO_FILTER.str());
+    const SearchMode* m = modeNamed(glo::SP_FIELD.str());
+    std::string filter;
+    if (!value.empty() && m) {
+        if (m->side == Side::Number && !digitsOnly(value)) {
+            refuse("Для поиска по номеру введите только цифры!");
+            return false;
+        }
+        filter = searchExpression(*m, value, glo::IDHOZ.value().plain(), glo::IDFERM.value().plain());
+    } else if (value.empty() && clip(glo::SP_FIELD.str()) == "Произвольный") {
+        filter = std::string(queryFilter);
+    } else {
+        return true;
+    }
+    if (charCount(filter) > glo::GLO_FILTER.size()) {
+        refuse("Фильтр длиннее 128 символов. Сократите значение для поиска!");
+        return false;
+    }
+    glo::GLO_FILTER = filter;
+    return true;
+}
+
+std::optional<std::string> applySearchFilter() {
+    const std::string filter = trimmed(glo::GLO_FILTER.str());
+    if (!filter.empty() && !usable(filter)) {
+        refuse("Выражение фильтра содержит ошибку. Фильтр не применён!");
+        return std::nullopt;
+    }
+    glo::GLO_REPORTQUERYRESULT = filter;
+    return filter;
+}
+
+std::string removeSearchFilter() {
+    glo::GLO_FILTER = "";
+    glo::GLO_REPORTQUERYRESULT = "";
+    return {};
+}
+
+void searchModeChanged() { glo::GLO_FILTER = ""; }
+
+}  // namespace vx::registry::marking
