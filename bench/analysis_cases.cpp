@@ -24,7 +24,7 @@ namespace vx::bench {
 
 using namespace dct;
 using execution::AnalysisScope;
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 namespace {
 

@@ -16,7 +16,7 @@
 namespace vx::bench {
 
 using namespace dct;
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 namespace {
 

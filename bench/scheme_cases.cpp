@@ -12,7 +12,7 @@
 namespace vx::bench {
 
 using namespace dct;
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 namespace {
 
@@ -56,7 +56,7 @@ void schemeCases(const Fixture&) {
     }
 
     markEveryPassportOfSpeciesOne();
-    const planning::Scheme scheme{Decimal(20),
+    const measures::Scheme scheme{Decimal(20),
                                            Decimal(1),
                                            "Вакцинация",
                                            {Decimal(30), Decimal(1), Decimal(1), 0},

@@ -2,20 +2,20 @@
 
 #include "context/globals.h"
 #include "dictionary/files_in_use.h"
-#include "planning/stage.h"
+#include "measures/stage.h"
 #include "platform/core/picture.h"
 #include "platform/core/text.h"
 
 namespace vx::calculator {
 
 using namespace dct;
-using planning::Stage;
+using measures::Stage;
 
 namespace {
 
 constexpr std::size_t kNameShown = 9;
 
-const char* titleWord(MeasureKind kind) { return planning::measureKind(kind).boardTag; }
+const char* titleWord(MeasureKind kind) { return measures::measureKind(kind).boardTag; }
 
 std::string measureLabel(const BoardNames& names) { return padTo(names.measure, kNameShown) + "... "; }
 
@@ -58,7 +58,7 @@ BoardSelection BoardSelection::current(MeasureKind kind, AnalysisScope scope) {
 
 BoardSums sumBoard(const BoardSelection& selection) {
     BoardSums sums;
-    const planning::CountBook& book = planning::measureKind(selection.kind).counts;
+    const measures::CountBook& book = measures::measureKind(selection.kind).counts;
     store::Table& counts = book.access->table();
     const store::FileDef& def = counts.def();
     const int measureId = def.fieldIndex("IDTASK");
@@ -69,7 +69,7 @@ BoardSums sumBoard(const BoardSelection& selection) {
     spec.fields = def.fieldIndexes({"IDTASK", "CHPLAN", "CHVUP", "GLPVUP", "GLVUP"});
     counts.scan(spec, [&](store::Position, const void* stored) {
         const auto& r = *static_cast<const CountRecord*>(stored);
-        const Stage stage = planning::stageOf(r.IDTASK.value());
+        const Stage stage = measures::stageOf(r.IDTASK.value());
         if (stage == Stage::None) return true;
         const bool heads = stage != Stage::Second;
         if (r.CHPLAN == 1) {
@@ -90,7 +90,7 @@ BoardSums sumBoard(const BoardSelection& selection) {
 BoardNames boardNames(const BoardSelection& selection) {
     const execution::AnalysisSelection& s = selection.records;
     BoardNames names;
-    names.measure = planning::schemeName(selection.kind, selection.measureId);
+    names.measure = measures::schemeName(selection.kind, selection.measureId);
     names.holding = nameByKey<HOZRecord>(Access::HOZ, HOZ_K1, {Value(s.holding)});
     if (s.scope == AnalysisScope::Farm)
         names.farm = nameByKey<FERMARecord>(Access::FERMA, FER_K3, {Value(s.holding), Value(s.farm)});
@@ -117,7 +117,7 @@ std::string boardText(const BoardSelection& selection, const BoardSums& sums, co
 }
 
 std::optional<Board> runBoard(const BoardSelection& selection) {
-    const planning::MeasureKindRow& m = planning::measureKind(selection.kind);
+    const measures::MeasureKindRow& m = measures::measureKind(selection.kind);
     const FilesInUse open{m.counts.access, Access::HOZ, Access::FERMA, m.schemes.access};
     if (!open.ready()) return std::nullopt;
     Board board;

@@ -5,7 +5,7 @@
 namespace vx::calculator {
 
 using execution::AnalysisScope;
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 namespace {
 

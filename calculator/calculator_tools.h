@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "execution/analysis_selection.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 namespace vx::calculator {
 
 struct CalculatorTool {
     const char* control;
-    planning::MeasureKind kind;
+    measures::MeasureKind kind;
     execution::AnalysisScope scope;
 };
 

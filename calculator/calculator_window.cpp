@@ -134,7 +134,7 @@ private:
     void initCounts(std::size_t i) {
         CountBrowse& b = counts_[i];
         const CountKind& k = b.kind();
-        const planning::MeasureKindRow& m = planning::measureKind(k.kind);
+        const measures::MeasureKindRow& m = measures::measureKind(k.kind);
         b.Init(as<ui::ListControl>(k.list), *k.relate, *this);
         b.view().join(*Access::POLVOZ, POL_K1.index, {"IDPOL"});
         b.view().join(*Access::ANIMVID, ANI_K1.index, {"VIDANIM"});

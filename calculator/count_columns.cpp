@@ -13,7 +13,7 @@ namespace {
 ListColumn number(const char* title, const char* picture) { return ListColumn(title, picture).right(); }
 
 ColumnTable countColumnsOf(const CountKind& k) {
-    const planning::MeasureKindRow& m = planning::measureKind(k.kind);
+    const measures::MeasureKindRow& m = measures::measureKind(k.kind);
     const AccessRef counts = m.counts.access;
     ColumnTable c{
         {"IDTASK", counts, number("iD мероприятия", kMeasureIdPicture).withIcons()},
@@ -53,10 +53,10 @@ const ColumnTable& farmColumns() {
     return columns;
 }
 
-const ColumnTable& countColumns(planning::MeasureKind kind) {
-    static const ColumnTable preventive = countColumnsOf(countKind(planning::MeasureKind::Preventive));
-    static const ColumnTable diagnostic = countColumnsOf(countKind(planning::MeasureKind::Diagnostic));
-    return kind == planning::MeasureKind::Preventive ? preventive : diagnostic;
+const ColumnTable& countColumns(measures::MeasureKind kind) {
+    static const ColumnTable preventive = countColumnsOf(countKind(measures::MeasureKind::Preventive));
+    static const ColumnTable diagnostic = countColumnsOf(countKind(measures::MeasureKind::Diagnostic));
+    return kind == measures::MeasureKind::Preventive ? preventive : diagnostic;
 }
 
 }  // namespace vx::calculator

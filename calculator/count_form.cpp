@@ -5,7 +5,7 @@
 #include "calculator/calculator_windows.h"
 #include "calculator/count_kinds.h"
 #include "dictionary/names.h"
-#include "planning/stage.h"
+#include "measures/stage.h"
 #include "platform/classes/calendar.h"
 #include "platform/classes/file_drop.h"
 #include "platform/classes/form_manager.h"
@@ -28,7 +28,7 @@ public:
     explicit MeasureDrop(const CountKind& k) : k_(k) {}
     void SetQueueRecord() override {
         classes::FileDropComboClass::SetQueueRecord();
-        cellLook(0).style = planning::isTwoStage(planning::stageOf(k_.schemeIdOf())) ? 1 : 0;
+        cellLook(0).style = measures::isTwoStage(measures::stageOf(k_.schemeIdOf())) ? 1 : 0;
     }
 
 private:

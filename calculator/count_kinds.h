@@ -9,11 +9,11 @@
 #include "platform/core/decimal.h"
 
 #include "dictionary/names.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 namespace vx::calculator {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 struct CountQueryItem {
     const char* field;  // of the count record: "IDHOZ" makes UPPER(DSE:IDHOZ)
@@ -21,7 +21,7 @@ struct CountQueryItem {
     const char* picture;
 };
 
-// The count and scheme files themselves are the measure kind's (planning::measureKind).
+// The count and scheme files themselves are the measure kind's (measures::measureKind).
 struct CountKind {
     MeasureKind kind;
     dct::RelateRef relate;
@@ -57,7 +57,7 @@ struct CountKind {
     const char* doneCalendar;
     bool statusFirst;  // the plan box opens the first tab, else it stands with the done box
     bool reactions;    // heads that reacted, negatively and positively
-    bool expertise() const { return planning::measureKind(kind).expertise; }
+    bool expertise() const { return measures::measureKind(kind).expertise; }
     const char* statementDatePrompt;
     const char* statementDateTitle;
     const char* statementFilePrompt;
@@ -65,7 +65,7 @@ struct CountKind {
     const char* statementNumberPrompt;
 
     std::string control(const char* field) const { return std::string("?") + prefix + ":" + field; }
-    const planning::SchemeBook& schemes() const { return planning::measureKind(kind).schemes; }
+    const measures::SchemeBook& schemes() const { return measures::measureKind(kind).schemes; }
     std::string schemeControl(const char* field) const { return schemes().control(field); }
     Decimal schemeIdOf() const { return schemes().buffered().id.value(); }
     Str& schemeName() const { return schemes().buffered().name; }

@@ -4,7 +4,7 @@
 #include "dictionary/list_columns.h"
 #include "exchange/place_pickers.h"
 #include "context/current.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/fields.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/window.h"
@@ -30,12 +30,12 @@ struct ImportWindowFields {
 // The lists' columns, named by their fields: what the layouts show and the logic reads.
 const dct::ColumnTable& catalogueColumns();                                // BrowseExp's ?BROWSE:1
 const dct::ColumnTable& exportTemplateColumns();                           // WinExport's ?EXP:NAME
-const dct::ColumnTable& exportMeasureColumns(planning::MeasureKind kind);  // ?TAS:NAME, ?BOL:NAME
+const dct::ColumnTable& exportMeasureColumns(measures::MeasureKind kind);  // ?TAS:NAME, ?BOL:NAME
 const dct::ColumnTable& holdingPickColumns();                              // ?HOZ:NAME
 const dct::ColumnTable& farmPickColumns();                                 // ?FER:NAME
 // The measure lists of the export window, in the order it shows them.
-inline constexpr planning::MeasureKind kExportMeasureLists[] = {planning::MeasureKind::Diagnostic,
-                                                                planning::MeasureKind::Preventive};
+inline constexpr measures::MeasureKind kExportMeasureLists[] = {measures::MeasureKind::Diagnostic,
+                                                                measures::MeasureKind::Preventive};
 
 // The export window's list of the kind's schemes, whose pick goes to the heading cells.
 struct ExportMeasureList {
@@ -45,7 +45,7 @@ struct ExportMeasureList {
     const char* idTitle;
     glo::ChosenNameField pickedName;  // BOLNAME or TASNAME, a pick sets it beside chosenMeasure
 };
-const ExportMeasureList& exportList(planning::MeasureKind kind);
+const ExportMeasureList& exportList(measures::MeasureKind kind);
 
 void layoutBrowseExp(ui::Window& w);
 void layoutUpDateExp(ui::Window& w);
@@ -56,6 +56,6 @@ void layoutWinImport(ui::Window& w, ImportWindowFields& f);
 void placePickers(ui::LayoutBuilder& b, PlaceFields& f);
 void pickerColumns(ui::Window& w);
 // "?BOL:NAME": the export window's list of the kind's schemes.
-std::string exportMeasureList(planning::MeasureKind kind);
+std::string exportMeasureList(measures::MeasureKind kind);
 
 }  // namespace vx::exchange

@@ -19,8 +19,8 @@ namespace {
 
 using namespace dct;
 using classes::Level;
-using planning::MeasureKind;
-using planning::measureKind;
+using measures::MeasureKind;
+using measures::measureKind;
 
 constexpr int kLineHeight = 12;
 
@@ -48,7 +48,7 @@ public:
 
         // The measures of the species other windows left in IDVIDANIM.
         for (MeasureKind kind : kExportMeasureLists) {
-            const planning::SchemeBook& book = measureKind(kind).schemes;
+            const measures::SchemeBook& book = measureKind(kind).schemes;
             initList(measureList(kind), exportMeasureList(kind), book.relate, book.idKey, exportMeasureColumns(kind),
                      std::string("idvidanim=") + book.prefix + ":" + book.fields.species);
         }
@@ -92,8 +92,8 @@ private:
     void takeHighlighted(bool picked) {
         for (MeasureKind kind : kExportMeasureLists) {
             if (!isField(exportMeasureList(kind)) || measureList(kind).highlighted() < 0) continue;
-            const planning::MeasureKindRow& k = measureKind(kind);
-            const planning::SchemeFields scheme = k.schemes.buffered();
+            const measures::MeasureKindRow& k = measureKind(kind);
+            const measures::SchemeFields scheme = k.schemes.buffered();
             pickedMeasure(kind) = {scheme.id.value(), scheme.name.str()};
             if (!picked) continue;
             glo::ChosenMeasure chosen;

@@ -6,15 +6,15 @@
 namespace vx::exchange {
 
 using namespace dct;
-using planning::MeasureKind;
-using planning::measureKind;
+using measures::MeasureKind;
+using measures::measureKind;
 using ui::ListColumn;
 
 namespace {
 
 ColumnTable measureColumnsOf(MeasureKind kind) {
-    const planning::MeasureKindRow& k = measureKind(kind);
-    const planning::SchemeFieldNames& n = k.schemes.fields;
+    const measures::MeasureKindRow& k = measureKind(kind);
+    const measures::SchemeFieldNames& n = k.schemes.fields;
     return {{n.name, k.schemes.access, ListColumn(exportList(kind).nameTitle, "@s36", 30)},
             {n.id, k.schemes.access, ListColumn(exportList(kind).idTitle, "@n_9.1", 14).right()},
             {n.species, k.schemes.access, ListColumn("Вид животного", "@n5", 6).right()}};
@@ -37,8 +37,8 @@ const ExportMeasureList& exportList(MeasureKind kind) {
 }
 
 const ColumnTable& exportMeasureColumns(MeasureKind kind) {
-    static const ColumnTable tables[] = {measureColumnsOf(planning::kMeasureKinds[0]),
-                                         measureColumnsOf(planning::kMeasureKinds[1])};
+    static const ColumnTable tables[] = {measureColumnsOf(measures::kMeasureKinds[0]),
+                                         measureColumnsOf(measures::kMeasureKinds[1])};
     return tables[static_cast<int>(kind)];
 }
 

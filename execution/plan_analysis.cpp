@@ -103,11 +103,11 @@ const AnalysisKind kKinds[] = {
 
 // The records an analysis reads, and their key by holding and farm.
 AccessRef recordsOf(const AnalysisKind& analysis) {
-    const planning::MeasureKindRow& m = planning::measureKind(analysis.kind);
+    const measures::MeasureKindRow& m = measures::measureKind(analysis.kind);
     return analysis.source == AnalysisSource::Journal ? m.measures.access : m.counts.access;
 }
 int byPlaceOf(const AnalysisKind& analysis) {
-    const planning::MeasureKindRow& m = planning::measureKind(analysis.kind);
+    const measures::MeasureKindRow& m = measures::measureKind(analysis.kind);
     return analysis.source == AnalysisSource::Journal ? m.measures.byPlace : m.counts.byPlace;
 }
 
@@ -121,7 +121,7 @@ const AnalysisKind& analysisKind(AnalysisSource source, MeasureKind kind) {
 // of a species not in the book has no row.
 std::vector<office::SheetSpecies> sheetTable(const AnalysisKind& analysis) {
     std::map<Decimal, std::vector<office::SheetScheme>> schemesOf;
-    for (const planning::Scheme& s : planning::schemesById(analysis.kind))
+    for (const measures::Scheme& s : measures::schemesById(analysis.kind))
         schemesOf[s.species].push_back({s.id, padTo(s.name, kSchemeNameSize)});
     std::vector<office::SheetSpecies> table;
     store::ScanSpec byId;
@@ -149,14 +149,14 @@ MeasureTotals scanAnalysis(AnalysisSource source, MeasureKind kind, const Analys
 AnalysisEnd runAnalysis(AnalysisSource source, MeasureKind kind, AnalysisScope scope) {
     const AnalysisKind& analysis = analysisKind(source, kind);
     glo::NAMEFILE = "";
-    const std::optional<std::string> chosen = ui::fileDialog(planning::measureKind(kind).analysisTemplateTitle, kTemplateFilter);
+    const std::optional<std::string> chosen = ui::fileDialog(measures::measureKind(kind).analysisTemplateTitle, kTemplateFilter);
     glo::restoreStartFolder();
     // The path as chosen: a longer one than NAMEFILE holds still opens whole.
     const std::string path = clip(chosen.value_or(""));
     glo::NAMEFILE = path;
     if (path.empty()) return AnalysisEnd::NoTemplate;
 
-    const FilesInUse files{recordsOf(analysis), Access::ANIMVID, planning::measureKind(kind).schemes.access};
+    const FilesInUse files{recordsOf(analysis), Access::ANIMVID, measures::measureKind(kind).schemes.access};
     if (!files.ready()) return AnalysisEnd::Stopped;
     const MeasureTotals totals = scanAnalysis(source, kind, AnalysisSelection::current(scope));
     const std::vector<office::SheetSpecies> table = sheetTable(analysis);

@@ -20,11 +20,11 @@
 
 #include "execution/analysis_selection.h"
 #include "office/analysis_sheet.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 namespace vx::execution {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 enum class AnalysisSource { Journal, Calculator };
 

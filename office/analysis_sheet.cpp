@@ -1,11 +1,11 @@
 #include "office/analysis_sheet.h"
 
-#include "planning/stage.h"
+#include "measures/stage.h"
 #include "platform/core/text.h"
 
 namespace vx::office {
 
-using planning::Stage;
+using measures::Stage;
 
 namespace {
 
@@ -57,7 +57,7 @@ void MeasureTotals::add(const Decimal& measureId, const StageCounts& counts) {
     const int entry = entryOf(measureId);
     if (entry < 0) return;
     Entry& e = entries_[entry];
-    switch (planning::stageOf(measureId)) {
+    switch (measures::stageOf(measureId)) {
     case Stage::Single:
     case Stage::First:
         e.done += counts.done;
@@ -75,7 +75,7 @@ std::optional<MeasureTotals::Shown> MeasureTotals::forRow(const Decimal& measure
     const int entry = entryOf(measureId);
     if (entry < 0) return std::nullopt;
     const Entry& e = entries_[entry];
-    switch (planning::stageOf(measureId)) {
+    switch (measures::stageOf(measureId)) {
     case Stage::Single:
     case Stage::First: return Shown{e.done, e.planned};
     case Stage::Second: return Shown{e.doneSecond, e.plannedSecond};
@@ -101,7 +101,7 @@ std::int64_t writeAnalysisSheet(ExcelTemplate& excel, const std::vector<SheetSpe
         for (const SheetScheme& scheme : species.schemes) {
             excel.setNumber(ExcelTemplate::cell("A", ++row), scheme.id);
             excel.setValue(ExcelTemplate::cell("B", row), scheme.name);
-            addFormulas(formulas, planning::stageOf(scheme.id), row);
+            addFormulas(formulas, measures::stageOf(scheme.id), row);
         }
     }
     for (const Formula& f : formulas) excel.setText(f.cell, f.text);

@@ -41,7 +41,7 @@ MeasureFields diagnosticFields() {
 std::vector<report::Lookup> measureLookups(const MeasureReportKind& k, bool card) {
     data::FileManager& pasport = *Access::PASPORT;
     const data::FileManager* place = card ? &pasport : nullptr;
-    std::vector<report::Lookup> lookups = {{&*k.schemes(), planning::measureKind(k.kind).schemes.idKey, {"IDTASK"}},
+    std::vector<report::Lookup> lookups = {{&*k.schemes(), measures::measureKind(k.kind).schemes.idKey, {"IDTASK"}},
                                            {&pasport, PAS_K7.index, {"IDHOZ", "IDFERMA", "ID"}},
                                            {&*Access::POLVOZ, POL_K1.index, {"IDPOL"}, &pasport}};
     if (card) lookups.push_back({&*Access::ANIMVID, ANI_K1.index, {"VIDANIM"}, &pasport});
@@ -51,7 +51,7 @@ std::vector<report::Lookup> measureLookups(const MeasureReportKind& k, bool card
 }
 
 const MeasureReportKind& preventiveReports() {
-    static const MeasureReportKind k{planning::MeasureKind::Preventive,
+    static const MeasureReportKind k{measures::MeasureKind::Preventive,
                                      VPO_K10.index,
                                      "+VPO:idhoz,+VPO:idferma,+VPO:vidanim,+VPO:idpol",
                                      "Карта о запланированных и проведенных мероприятиях животному",
@@ -69,7 +69,7 @@ const MeasureReportKind& preventiveReports() {
 }
 
 const MeasureReportKind& diagnosticReports() {
-    static const MeasureReportKind k{planning::MeasureKind::Diagnostic,
+    static const MeasureReportKind k{measures::MeasureKind::Diagnostic,
                                      VDI_K10.index,
                                      "+VDI:idtask",
                                      "Карта запланированных и проведенных мероприятий животному",

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dictionary/names.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/fields.h"
 #include "platform/report/report_run.h"
 
@@ -22,7 +22,7 @@ struct MeasureFields {
 };
 
 struct MeasureReportKind {
-    planning::MeasureKind kind;  // its row names the two reports
+    measures::MeasureKind kind;  // its row names the two reports
     int byAnimalKey;              // the measure file's key on the animal's unique number alone
     const char* cardTieOrder;     // the card's order within one animal
     const char* cardTitle;
@@ -37,8 +37,8 @@ struct MeasureReportKind {
     double listDateX;
     MeasureFields fields;
 
-    dct::AccessRef measures() const { return planning::measureKind(kind).measures.access; }
-    dct::AccessRef schemes() const { return planning::measureKind(kind).schemes.access; }
+    dct::AccessRef measures() const { return measures::measureKind(kind).measures.access; }
+    dct::AccessRef schemes() const { return measures::measureKind(kind).schemes.access; }
 };
 
 // The scheme, the passport (by holding, farm and unique number) and its sex-age group;

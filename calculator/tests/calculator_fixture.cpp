@@ -2,7 +2,7 @@
 
 #include "calculator/calculator_windows.h"
 #include "dictionary/names.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/dates.h"
 #include "platform/core/picture.h"
 #include "windows/window_table.h"
@@ -39,7 +39,7 @@ Lines countsShown(MeasureKind kind, Show show) {
 }  // namespace
 
 void CalculatorTest::changeCount(MeasureKind kind, int n, const std::function<void(CountRecord&)>& change) {
-    const planning::CountBook& counts = planning::measureKind(kind).counts;
+    const measures::CountBook& counts = measures::measureKind(kind).counts;
     const FileRefBase buffer{counts.access.id};
     onThread([&] {
         counts.access->open();

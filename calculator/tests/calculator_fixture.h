@@ -11,7 +11,7 @@
 
 namespace vx::calculator::testing {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 using execution::testing::Count;
 using vx::testing::Lines;
 

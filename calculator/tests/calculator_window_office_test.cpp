@@ -15,7 +15,7 @@
 namespace vx::calculator {
 namespace {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 using execution::testing::Count;
 using vx::testing::Lines;
 

@@ -9,9 +9,9 @@
 #include "execution/forms/measure_forms_layouts.h"
 #include "execution/forms/measure_record.h"
 #include "execution/forms/measure_rules.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "planning/schemes/scheme_record.h"
-#include "planning/stage.h"
+#include "measures/stage.h"
 #include "platform/classes/calendar.h"
 #include "platform/classes/file_drop.h"
 #include "platform/classes/form_manager.h"
@@ -40,7 +40,7 @@ public:
     explicit MeasureDrop(MeasureKind kind) : kind_(kind) {}
     void SetQueueRecord() override {
         classes::FileDropClass::SetQueueRecord();
-        const bool twoStage = planning::isTwoStage(planning::stageOf(schemes::schemeFields(kind_).id.value()));
+        const bool twoStage = measures::isTwoStage(measures::stageOf(schemes::schemeFields(kind_).id.value()));
         cellLook(0).style = twoStage ? kTwoStageStyle : 0;
     }
 
@@ -56,8 +56,8 @@ ui::ListStyle twoStageStyle() {
 class MeasureFormWindow : public classes::FormManager {
 public:
     MeasureFormWindow(ui::Window& w, const MeasureFormKind& k)
-        : classes::FormManager(w, *planning::measureKind(k.kind).measures.relate), k_(k),
-          schemes_(planning::measureKind(k.kind).schemes), r_(measureFields(k.kind)), Measures(k.kind) {
+        : classes::FormManager(w, *measures::measureKind(k.kind).measures.relate), k_(k),
+          schemes_(measures::measureKind(k.kind).schemes), r_(measureFields(k.kind)), Measures(k.kind) {
         for (RelateRef file : {Relate::ANIMVID, Relate::HOZ, Relate::FERMA, Relate::PASPORT, schemes_.relate})
             addFile(*file);
         setFirstField(k.control("IDHOZ"));
@@ -123,7 +123,7 @@ private:
 
     void initMeasures() {
         data::FileManager& schemes = *schemes_.access;
-        const planning::SchemeFieldNames& s = schemes_.fields;
+        const measures::SchemeFieldNames& s = schemes_.fields;
         Measures.Init(as<ui::DropControl>(k_.schemeControl(s.name)), schemes, *this);
         Measures.view().orderByKey(schemes_.idKey);
         Measures.setFilter(k_.schemeFilter, &names_);
@@ -167,7 +167,7 @@ private:
     }
 
     void lookUpNames() {
-        const planning::SchemeFields scheme = schemes::schemeFields(k_.kind);
+        const measures::SchemeFields scheme = schemes::schemeFields(k_.kind);
         scheme.id = r_.measure.value();
         Fetch(KeyRef{schemes_.file.id, schemes_.idKey});
         FER->IDHOZ = r_.holding.value();
@@ -183,13 +183,13 @@ private:
         glo::leaveChosenMeasure({.scheme = r_.measure});
         glo::leavePlace({.holding = r_.holding, .farm = r_.farm});
         glo::leaveAnimal({.number = r_.number, .group = r_.group});
-        const planning::Scheme scheme = schemes::bufferedScheme(k_.kind);
+        const measures::Scheme scheme = schemes::bufferedScheme(k_.kind);
         if (scheme.id != r_.measure.value()) return;
         planFromScheme(r_, scheme, PAS->OSNMOL, glo::DATAROG, clock::today());
     }
 
     const MeasureFormKind& k_;
-    const planning::SchemeBook& schemes_;
+    const measures::SchemeBook& schemes_;
     MeasureFields r_;
     expr::Bindings names_;
     classes::FileDropClass Species;
@@ -202,7 +202,7 @@ private:
 void runMeasureForm(MeasureKind kind) {
     const MeasureFormKind& k = measureFormKind(kind);
     windows::runWindow<MeasureFormWindow>(
-        planning::measureKind(kind).measures.formProcedure, [&](ui::Window& w) { layoutMeasureForm(w, k); }, k);
+        measures::measureKind(kind).measures.formProcedure, [&](ui::Window& w) { layoutMeasureForm(w, k); }, k);
 }
 
 }  // namespace

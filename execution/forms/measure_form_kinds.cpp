@@ -55,11 +55,11 @@ const MeasureFormKind kDiagnostic{
 }  // namespace
 
 std::string MeasureFormKind::control(const char* field) const {
-    return std::string("?") + planning::measureKind(kind).measures.prefix + ":" + field;
+    return std::string("?") + measures::measureKind(kind).measures.prefix + ":" + field;
 }
 
 std::string MeasureFormKind::schemeControl(const char* field) const {
-    return planning::measureKind(kind).schemes.control(field);
+    return measures::measureKind(kind).schemes.control(field);
 }
 
 const MeasureFormKind& measureFormKind(MeasureKind kind) {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "dictionary/names.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 namespace vx::execution {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 struct MeasureFieldNames {
     const char* statementNumber;
@@ -37,7 +37,7 @@ struct MeasureFormKind {
     const char* statementDatePrompt;
     const char* statementDocPrompt;
     const char* actNumberTip;
-    bool expertise() const { return planning::measureKind(kind).expertise; }  // the reaction and the expertise
+    bool expertise() const { return measures::measureKind(kind).expertise; }  // the reaction and the expertise
     // Calendar and file dialog titles.
     const char* statementCalendar;
     const char* actCalendar;

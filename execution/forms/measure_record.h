@@ -4,12 +4,12 @@
 // an expertise and a reaction more.
 
 #include "dictionary/records.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/fields.h"
 
 namespace vx::execution {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 struct MeasureFields {
     Long& animal;  // the passport's unique number

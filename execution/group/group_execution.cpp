@@ -2,12 +2,12 @@
 
 #include "context/current.h"
 #include "context/globals.h"
-#include "planning/stage.h"
+#include "measures/stage.h"
 
 namespace vx::execution {
 
 GroupScope GroupScope::current(MeasureKind kind) {
-    return {glo::IDHOZ.value(), glo::IDFERM.value(), glo::chosenMeasure(planning::measureKind(kind).chosenMeasure).value()};
+    return {glo::IDHOZ.value(), glo::IDFERM.value(), glo::chosenMeasure(measures::measureKind(kind).chosenMeasure).value()};
 }
 
 ExecutionValues ExecutionValues::current() {
@@ -46,7 +46,7 @@ WriteTally executeMarked(MeasureKind kind, DoneRule rule, const GroupScope& scop
             *r.expertiseDate = v.expertiseDate;
             *r.expertiseDoc = v.expertiseDoc;
         }
-        if (isDone(rule, r) && planning::stageOf(r.measure.value()) != planning::Stage::None) {
+        if (isDone(rule, r) && measures::stageOf(r.measure.value()) != measures::Stage::None) {
             r.headsPlanned = 1;
             r.headsDone = 1;
             r.treatmentsPlanned = 1;

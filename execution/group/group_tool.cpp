@@ -29,7 +29,7 @@ constexpr int kLineHeight = 12;
 class GroupToolWindow : public windows::StartFolderWindow {
 public:
     GroupToolWindow(ui::Window& w, const GroupToolKind& k)
-        : windows::StartFolderWindow(w, windows::FolderReturn::BeforeClosing), k_(k), m_(planning::measureKind(k.kind)) {
+        : windows::StartFolderWindow(w, windows::FolderReturn::BeforeClosing), k_(k), m_(measures::measureKind(k.kind)) {
         for (RelateRef file : {Relate::HOZ, Relate::FERMA, m_.schemes.relate, m_.measures.relate}) addFile(*file);
         addCloseButton("?OK", rt::response::Cancelled);
     }
@@ -106,7 +106,7 @@ private:
     }
 
     const GroupToolKind& k_;
-    const planning::MeasureKindRow& m_;
+    const measures::MeasureKindRow& m_;
     classes::BrowseClass Holding, Farms, Measure;
     std::array<windows::ListColumns, 3> columns_;
     classes::DateButton StatementDate, ActDate, ExpertiseDate;

@@ -10,13 +10,13 @@
 
 #include "dictionary/list_columns.h"
 #include "dictionary/names.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/fields.h"
 #include "platform/ui/style.h"
 
 namespace vx::execution {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 // A query item on a field of the measure records.
 struct QueryText {

@@ -9,7 +9,7 @@
 #include "execution/operations/record_marking.h"
 #include "execution/plan_analysis.h"
 #include "office/document_opener.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/ui/dialogs.h"
 
 namespace vx::execution {
@@ -91,11 +91,11 @@ const OperationKind& operationKind(MeasureKind kind) {
     static const OperationKind preventive{
         ActRule::Dated,
         rowsOf("Alt + V - установить/снять выделение по № описи", "F9 - открыть файл Описи...",
-                planning::measureKind(MeasureKind::Preventive).expertise)};
+                measures::measureKind(MeasureKind::Preventive).expertise)};
     static const OperationKind diagnostic{
         ActRule::Numbered,
         rowsOf("Alt + V - установить/снять выделение по № ведомости", "F9 - открыть файл Ведомости...",
-                planning::measureKind(MeasureKind::Diagnostic).expertise)};
+                measures::measureKind(MeasureKind::Diagnostic).expertise)};
     return kind == MeasureKind::Preventive ? preventive : diagnostic;
 }
 
@@ -160,7 +160,7 @@ void JournalOperations::run(int index, From from) {
     const OperationKind& k = operationKind(kind_);
     const OperationRow& row = k.rows[index];
     if (row.op == Op::Nothing) return;
-    const dct::FilesInUse files{planning::measureKind(kind_).measures.access};
+    const dct::FilesInUse files{measures::measureKind(kind_).measures.access};
     if (!files.ready()) return;
     switch (row.op) {
     case Op::Nothing: return;

@@ -56,7 +56,7 @@ class JournalWindow : public windows::StartFolderWindow {
 public:
     JournalWindow(ui::Window& w, const JournalKind& k, const windows::WindowTable& windows, Byte& notDone,
                   Str& operation)
-        : windows::StartFolderWindow(w, windows::FolderReturn::BeforeClosing), k_(k), m_(planning::measureKind(k.kind)),
+        : windows::StartFolderWindow(w, windows::FolderReturn::BeforeClosing), k_(k), m_(measures::measureKind(k.kind)),
           windows_(windows), notDone_(notDone), operation_(operation), BRW3(k), Operations(*this, k.kind, BRW3) {
         addFile(*Relate::ANIMVID);
         for (RelateRef file :
@@ -272,7 +272,7 @@ private:
     }
 
     const JournalKind& k_;
-    const planning::MeasureKindRow& m_;
+    const measures::MeasureKindRow& m_;
     const windows::WindowTable& windows_;
     Byte& notDone_;
     Str& operation_;

@@ -54,13 +54,13 @@ WriteTally loopMeasures(AccessRef file, Write how, const std::function<bool(cons
 
 WriteTally measuresLoop(MeasureKind kind, Write how, const std::function<bool(const MeasureFields&)>& wanted,
                         const store::ScanSpec& spec = store::ScanSpec{}) {
-    const AccessRef file = planning::measureKind(kind).measures.access;
+    const AccessRef file = measures::measureKind(kind).measures.access;
     return kind == MeasureKind::Preventive ? loopMeasures<VPORecord>(file, how, wanted, spec)
                                            : loopMeasures<VDIRecord>(file, how, wanted, spec);
 }
 
 WriteTally selectedLoop(MeasureKind kind, Write how, const store::ScanSpec& spec) {
-    const AccessRef file = planning::measureKind(kind).measures.access;
+    const AccessRef file = measures::measureKind(kind).measures.access;
     return kind == MeasureKind::Preventive ? loop<VPORecord>(file, how, {}, spec)
                                            : loop<VDIRecord>(file, how, {}, spec);
 }
@@ -73,7 +73,7 @@ WriteTally rewriteMeasures(MeasureKind kind, const std::function<bool(const Meas
 
 WriteTally rewriteFarmMeasures(MeasureKind kind, const Decimal& holding, const Decimal& farm,
                                const std::function<bool(const MeasureFields&)>& change) {
-    const planning::MeasureBook& measures = planning::measureKind(kind).measures;
+    const measures::MeasureBook& measures = measures::measureKind(kind).measures;
     const AnalysisSelection place{AnalysisScope::Farm, holding, farm, {}};
     return measuresLoop(kind, Write::Update, change, place.scanOf(measures.access->table(), measures.byPlace));
 }

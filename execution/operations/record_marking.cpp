@@ -21,7 +21,7 @@ bool sameNonEmpty(const Str& field, const std::string& wanted) { return !field.b
 
 // The whole file's records marked 1, of which a scan reads the mark alone.
 store::ScanSpec marked(MeasureKind kind) {
-    const int mark = planning::measureKind(kind).measures.access->def().fieldIndex("CHEK");
+    const int mark = measures::measureKind(kind).measures.access->def().fieldIndex("CHEK");
     store::ScanSpec spec;
     spec.where = {store::Condition::equal(mark, 1)};
     spec.fields = {mark};
@@ -47,7 +47,7 @@ bool takes(Marking marking, ActRule actRule, const MeasureFields& r, const Marki
 }  // namespace
 
 MarkingContext MarkingContext::current(MeasureKind kind) {
-    return {glo::IDHOZ.value(), glo::IDFERM.value(), glo::chosenMeasure(planning::measureKind(kind).chosenMeasure).value(), glo::UNIK.value(),
+    return {glo::IDHOZ.value(), glo::IDFERM.value(), glo::chosenMeasure(measures::measureKind(kind).chosenMeasure).value(), glo::UNIK.value(),
             glo::NVEDJPIS.str(), glo::NAKT.str(),    glo::NEKSP.str()};
 }
 

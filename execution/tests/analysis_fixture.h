@@ -6,12 +6,12 @@
 #include <functional>
 #include <initializer_list>
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "tests/records_fixture.h"
 
 namespace vx::execution::testing {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 using vx::testing::Lines;
 
 // A count record of PVSEGO or DVSEGO.

@@ -9,6 +9,10 @@
 
 namespace vx::planning::cards {
 
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::measureKind;
+
 namespace {
 
 using namespace dct;

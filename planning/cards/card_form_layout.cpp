@@ -4,6 +4,10 @@
 
 namespace vx::planning::cards {
 
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::measureKind;
+
 using namespace dct;
 
 void layoutCardForm(ui::Window& w, MeasureKind kind) {

@@ -8,7 +8,7 @@
 #include "planning/cards/card_list_window.h"
 #include "planning/cards/cards_layouts.h"
 #include "planning/cards/cards_windows.h"
-#include "planning/stage.h"
+#include "measures/stage.h"
 #include "platform/classes/calendar.h"
 #include "platform/classes/file_drop.h"
 #include "platform/classes/form_manager.h"
@@ -16,6 +16,13 @@
 #include "windows/run_window.h"
 
 namespace vx::planning::cards {
+
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::MeasureKindRow;
+using measures::SchemeBook;
+using measures::applyStageDefaults;
+using measures::measureKind;
 
 namespace {
 

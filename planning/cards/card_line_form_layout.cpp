@@ -5,6 +5,11 @@
 
 namespace vx::planning::cards {
 
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::MeasureKindRow;
+using measures::measureKind;
+
 using namespace dct;
 
 void layoutCardLineForm(ui::Window& w, MeasureKind kind) {

@@ -11,6 +11,11 @@
 
 namespace vx::planning::cards {
 
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::MeasureKindRow;
+using measures::measureKind;
+
 namespace {
 
 using namespace dct;

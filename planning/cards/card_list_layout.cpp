@@ -5,6 +5,11 @@
 
 namespace vx::planning::cards {
 
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::kMeasureKinds;
+using measures::measureKind;
+
 using namespace dct;
 using ui::ListColumn;
 

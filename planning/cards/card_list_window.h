@@ -1,9 +1,11 @@
 #pragma once
 // The one implementation of both card lists and their forms.
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 namespace vx::planning::cards {
+
+using measures::MeasureKind;
 
 void runCardList(MeasureKind kind);
 // The list's update procedures: 1 the card form, 2 the line form.

@@ -11,6 +11,13 @@
 
 namespace vx::planning::cards {
 
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::MeasureKindRow;
+using measures::PlannedMeasure;
+using measures::measureKind;
+using measures::plannedDate;
+
 using namespace dct;
 
 namespace {

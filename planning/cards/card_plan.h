@@ -12,10 +12,12 @@
 // which it opens itself: every record is added or none is (the user is then
 // told why). The thread's record buffers are left untouched.
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "planning/schemes/plan_for_marked.h"
 
 namespace vx::planning::cards {
+
+using measures::MeasureKind;
 
 using schemes::PlanOutcome;
 

@@ -2,10 +2,12 @@
 // The layouts of the card windows, apart from their logic, and the columns
 // the layouts and the lists share.
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/ui/window.h"
 
 namespace vx::planning::cards {
+
+using measures::MeasureKind;
 
 inline constexpr const char* kCardIdPicture = "@n5b";
 inline constexpr const char* kLineDatePicture = "@d6.b";

@@ -4,6 +4,9 @@
 
 namespace vx::planning::schemes {
 
+using measures::MeasureKind;
+using measures::Scheme;
+
 std::optional<Scheme> pickMeasure(MeasureKind kind) {
     std::optional<Scheme> chosen;
     runSchemeList(kind, &chosen);

@@ -2,10 +2,13 @@
 
 #include <optional>
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "planning/schemes/scheme_record.h"
 
 namespace vx::planning::schemes {
+
+using measures::MeasureKind;
+using measures::Scheme;
 
 // Runs the scheme window as a picker on this thread and waits until it closes.
 // Answers the scheme of the last "Выбрать" in this run, none without one: rows

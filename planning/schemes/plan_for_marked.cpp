@@ -11,6 +11,12 @@
 
 namespace vx::planning::schemes {
 
+using measures::MeasureKind;
+using measures::MeasureKindRow;
+using measures::PlannedMeasure;
+using measures::Scheme;
+using measures::measureKind;
+
 using namespace dct;
 
 namespace {
@@ -31,8 +37,8 @@ PlanOutcome planForMarked(MeasureKind kind, const Scheme& scheme) {
         const auto& p = *static_cast<const PASPORTRecord*>(record);
         if (p.CHEK != 1 || p.VIDANIM.value() != scheme.species) return true;
         if (p.OSNMOL != kMainHerd && p.OSNMOL != kYoungStock) return true;
-        const planning::PlanSet& set = p.OSNMOL == kMainHerd ? scheme.mainHerd : scheme.youngStock;
-        const std::optional<int32_t> date = planning::plannedDate(set.fixedDate, set.days, p.DATAROG, today);
+        const measures::PlanSet& set = p.OSNMOL == kMainHerd ? scheme.mainHerd : scheme.youngStock;
+        const std::optional<int32_t> date = measures::plannedDate(set.fixedDate, set.days, p.DATAROG, today);
         if (!date) {
             ++outcome.withoutBirthDate;
             return true;

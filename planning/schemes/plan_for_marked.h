@@ -15,6 +15,9 @@
 
 namespace vx::planning::schemes {
 
+using measures::MeasureKind;
+using measures::Scheme;
+
 struct PlanOutcome {
     bool stored = false;       // committed; else nothing was added and the cause was told
     int added = 0;

@@ -4,12 +4,12 @@
 
 #include "dictionary/book_columns.h"
 #include "dictionary/names.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "planning/schemes/scheme_list_window.h"
 #include "planning/schemes/scheme_record.h"
 #include "planning/schemes/schemes_layouts.h"
 #include "planning/schemes/schemes_windows.h"
-#include "planning/stage.h"
+#include "measures/stage.h"
 #include "platform/classes/calendar.h"
 #include "platform/classes/file_drop.h"
 #include "platform/classes/form_manager.h"
@@ -17,14 +17,21 @@
 
 namespace vx::planning::schemes {
 
+using measures::MeasureKind;
+using measures::SchemeBook;
+using measures::SchemeFieldNames;
+using measures::SchemeFields;
+using measures::applyStageDefaults;
+using measures::measureKind;
+
 namespace {
 
 using namespace dct;
 using classes::Level;
 
 void applyStageDefaults(const SchemeFields& f) {
-    planning::applyStageDefaults(f.id.value(), f.heads, f.treatments);
-    planning::applyStageDefaults(f.id.value(), f.youngHeads, f.youngTreatments);
+    measures::applyStageDefaults(f.id.value(), f.heads, f.treatments);
+    measures::applyStageDefaults(f.id.value(), f.youngHeads, f.youngTreatments);
 }
 
 class SchemeFormWindow : public classes::FormManager {

@@ -6,6 +6,10 @@
 
 namespace vx::planning::schemes {
 
+using measures::SchemeBook;
+using measures::SchemeFieldNames;
+using measures::SchemeFields;
+
 using namespace dct;
 
 void layoutSchemeForm(ui::Window& w, const SchemeBook& k) {

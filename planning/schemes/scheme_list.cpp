@@ -1,20 +1,27 @@
 #include "context/current.h"
 #include "dictionary/files_in_use.h"
 #include "dictionary/names.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "planning/schemes/plan_for_marked.h"
 #include "planning/schemes/scheme_list_window.h"
 #include "planning/schemes/scheme_record.h"
 #include "planning/schemes/scheme_sheets.h"
 #include "planning/schemes/schemes_layouts.h"
 #include "planning/schemes/schemes_windows.h"
-#include "planning/stage.h"
+#include "measures/stage.h"
 #include "platform/classes/browse_class.h"
 #include "platform/classes/locators.h"
 #include "windows/list_window.h"
 #include "windows/run_window.h"
 
 namespace vx::planning::schemes {
+
+using measures::MeasureKind;
+using measures::MeasureKindRow;
+using measures::Scheme;
+using measures::SchemeBook;
+using measures::SchemeFields;
+using measures::measureKind;
 
 namespace {
 
@@ -29,7 +36,7 @@ public:
         classes::BrowseClass::SetQueueRecord();
         const SchemeFields f = k_.buffered();
         cell(k_.fields.id).icon = f.mark == 1 ? 1 : 0;
-        cell(k_.fields.name).style = planning::isTwoStage(planning::stageOf(f.id.value())) ? 1 : 0;
+        cell(k_.fields.name).style = measures::isTwoStage(measures::stageOf(f.id.value())) ? 1 : 0;
     }
 
 private:

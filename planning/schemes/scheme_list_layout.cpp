@@ -5,6 +5,12 @@
 
 namespace vx::planning::schemes {
 
+using measures::MeasureKind;
+using measures::SchemeBook;
+using measures::SchemeFieldNames;
+using measures::kMeasureKinds;
+using measures::measureKind;
+
 using namespace dct;
 using ui::ListColumn;
 

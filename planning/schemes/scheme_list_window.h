@@ -3,10 +3,13 @@
 
 #include <optional>
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "planning/schemes/scheme_record.h"
 
 namespace vx::planning::schemes {
+
+using measures::MeasureKind;
+using measures::Scheme;
 
 // Runs the list of that kind until it closes; `chosen` (when given) receives each
 // scheme "Выбрать" hands over.

@@ -4,6 +4,12 @@
 
 namespace vx::planning::schemes {
 
+using measures::MeasureKind;
+using measures::PlanSet;
+using measures::Scheme;
+using measures::SchemeFields;
+using measures::measureKind;
+
 SchemeFields schemeFields(MeasureKind kind) { return measureKind(kind).schemes.buffered(); }
 
 Scheme bufferedScheme(MeasureKind kind) {

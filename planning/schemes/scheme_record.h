@@ -2,9 +2,13 @@
 // The running thread's scheme buffer of either kind (BOLEZN and TASK share a
 // design but not their field names), and what a scheme list leaves for others.
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 namespace vx::planning::schemes {
+
+using measures::MeasureKind;
+using measures::Scheme;
+using measures::SchemeFields;
 
 // The fields of the thread's scheme buffer of that kind, and a copy of its values.
 SchemeFields schemeFields(MeasureKind kind);

@@ -8,7 +8,7 @@
 #include "dictionary/files_in_use.h"
 #include "dictionary/names.h"
 #include "office/excel_template.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "planning/schemes/open_table.h"
 #include "planning/schemes/scheme_record.h"
 #include "planning/schemes/unplanned_animals.h"
@@ -17,6 +17,12 @@
 #include "platform/ui/dialogs.h"
 
 namespace vx::planning::schemes {
+
+using measures::MeasureKind;
+using measures::MeasureKindRow;
+using measures::Scheme;
+using measures::SchemeBook;
+using measures::measureKind;
 
 using namespace dct;
 using office::ExcelTemplate;

@@ -16,11 +16,13 @@
 #include <string_view>
 #include <vector>
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/decimal.h"
 #include "platform/office/automation_control.h"
 
 namespace vx::planning::schemes {
+
+using measures::MeasureKind;
 
 struct SheetCell {
     std::string address;

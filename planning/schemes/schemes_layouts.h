@@ -1,10 +1,13 @@
 #pragma once
 // The layouts of the scheme windows, apart from their logic.
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/ui/window.h"
 
 namespace vx::planning::schemes {
+
+using measures::MeasureKind;
+using measures::SchemeBook;
 
 // The pictures of the plan values, in the list and in the form alike.
 inline constexpr const char* kPlanCountPicture = "@n7b";

@@ -9,6 +9,10 @@
 
 namespace vx::planning::schemes {
 
+using measures::MeasureBook;
+using measures::MeasureKind;
+using measures::measureKind;
+
 using namespace dct;
 
 namespace {

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/decimal.h"
 #include "platform/core/fields.h"
 
 namespace vx::planning::schemes {
+
+using measures::MeasureKind;
 
 struct UnplannedAnimal {
     Long id = 0;

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "dictionary/records.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/ui/keys.h"
 
 namespace vx::registry::marking {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 enum class MarkingMode {
     None,

@@ -5,12 +5,12 @@
 
 #include <string_view>
 
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/decimal.h"
 
 namespace vx::registry::marking {
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 // The caption of a marking failure.
 inline constexpr std::string_view kMarkingCaption = "Выделение животных";

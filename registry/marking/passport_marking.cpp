@@ -24,8 +24,8 @@ constexpr std::string_view kDone = "Отметка животных заверш
 // of a row highlighted after the choice.
 bool pickAndMark(int mode) {
     const MeasureKind kind = measureKindOf(mode);
-    const std::optional<planning::Scheme> chosen = planning::schemes::pickMeasure(kind);
-    if (planning::measureKind(kind).marksByHighlighted)
+    const std::optional<measures::Scheme> chosen = planning::schemes::pickMeasure(kind);
+    if (measures::measureKind(kind).marksByHighlighted)
         return markByPlanStatus(mode, {glo::IDTASK.value(), glo::IDVIDANIM.value()});
     if (!chosen) return false;
     return markByPlanStatus(mode, {chosen->id, chosen->species});

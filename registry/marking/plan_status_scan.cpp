@@ -46,10 +46,10 @@ store::ScanSpec measureRecords(const store::FileDef& def, int key, const PickedM
 std::unordered_set<Long> passportsWithMeasure(BulkWrite& work, const PlanStatusRule& rule, const PickedMeasure& picked) {
     std::unordered_set<Long> found;
     if (!work.ok()) return found;
-    const planning::MeasureBook& book = planning::measureKind(rule.kind).measures;
+    const measures::MeasureBook& book = measures::measureKind(rule.kind).measures;
     const store::ScanSpec spec = measureRecords(book.access->def(), book.bySpeciesAndMeasure, picked);
     work.table(book.access).scan(spec, [&](store::Position, const void* stored) {
-        const planning::MeasureRecordView r = book.viewOf(stored);
+        const measures::MeasureRecordView r = book.viewOf(stored);
         if (counts(rule.counted, r.closing, r.doneMain, r.doneYoung)) found.insert(r.passport);
         return true;
     });
@@ -68,7 +68,7 @@ MeasureKind measureKindOf(int mode) { return ruleOf(mode).kind; }
 bool markByPlanStatus(int mode, const PickedMeasure& picked) {
     const PlanStatusRule& rule = ruleOf(mode);
     // The measures are read under the same write lock as the marks are set.
-    BulkWrite work(std::string(kMarkingCaption), {Access::PASPORT, planning::measureKind(rule.kind).measures.access});
+    BulkWrite work(std::string(kMarkingCaption), {Access::PASPORT, measures::measureKind(rule.kind).measures.access});
     const std::unordered_set<Long> withMeasure = passportsWithMeasure(work, rule, picked);
     const Decimal holding = glo::IDHOZ, farm = glo::IDFERM;
     std::optional<Long> last;

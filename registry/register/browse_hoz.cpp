@@ -86,8 +86,8 @@ public:
         setUpdateProcedure(2, Updateferma);
         setUpdateProcedure(3, Updatepasport);
         setUpdateProcedure(6, windows.procedure("PrintQBE"));
-        for (planning::MeasureKind kind : planning::kMeasureKinds) {
-            const planning::MeasureKindRow& k = planning::measureKind(kind);
+        for (measures::MeasureKind kind : measures::kMeasureKinds) {
+            const measures::MeasureKindRow& k = measures::measureKind(kind);
             setUpdateProcedure(registerPanel(kind).updateNumber, windows.procedure(k.measures.formProcedure));
             setUpdateProcedure(registerPanel(kind).printNumber, windows.procedure(k.cardReport));
         }
@@ -213,7 +213,7 @@ private:
 
     // The browse of a measure panel: the kind's records of the current animal, by the kind's table.
     void initMeasures(MeasureBrowse& browse) {
-        const planning::MeasureKindRow& m = browse.kind();
+        const measures::MeasureKindRow& m = browse.kind();
         const RegisterPanel& panel = registerPanel(m.kind);
         const std::string edit = ":" + std::to_string(panel.updateNumber);
         browse.Init(as<ui::ListControl>(panel.list), *m.measures.relate, *this);
@@ -345,8 +345,8 @@ private:
     HoldingsBrowse BRW1;
     FarmsBrowse BRW2;
     AnimalsBrowse BRW3;
-    MeasureBrowse BRW4{planning::MeasureKind::Preventive};
-    MeasureBrowse BRW5{planning::MeasureKind::Diagnostic};
+    MeasureBrowse BRW4{measures::MeasureKind::Preventive};
+    MeasureBrowse BRW5{measures::MeasureKind::Diagnostic};
     classes::StepLocator BRW1_locator, BRW2_locator;
     classes::IncrementalLocator BRW3_locator;
     std::array<windows::ListColumns, 5> columns_;

@@ -2,7 +2,7 @@
 
 #include "context/globals.h"
 #include "dictionary/names.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/ui/layout.h"
 #include "registry/marking/marking_entries.h"
 #include "registry/register/register_columns.h"
@@ -96,7 +96,7 @@ void measurePanel(ui::LayoutBuilder& b, const RegisterPanel& p) {
 }
 
 void measures(ui::LayoutBuilder& b) {
-    for (planning::MeasureKind kind : planning::kMeasureKinds)
+    for (measures::MeasureKind kind : measures::kMeasureKinds)
         measurePanel(b, registerPanel(kind));
 }
 
@@ -116,7 +116,7 @@ void columns(ui::Window& w) {
     addHeading(animals, animalColumns(), "Владелец", "FIO", 2);
     addHeading(animals, animalColumns(), "Возраст животного", "VOZRASTG", 3);
     addHeading(animals, animalColumns(), "Выбытие животного", "PRICH", 3);
-    for (planning::MeasureKind kind : planning::kMeasureKinds) {
+    for (measures::MeasureKind kind : measures::kMeasureKinds) {
         const RegisterPanel& panel = registerPanel(kind);
         showColumns(w.as<ui::ListControl>(panel.list)->change(), panel.columns);
     }

@@ -84,7 +84,7 @@ void AnimalsBrowse::SetQueueRecord() {
 
 void MeasureBrowse::SetQueueRecord() {
     classes::BrowseClass::SetQueueRecord();
-    const planning::MeasureRecordView record = kind_.measures.buffered();
+    const measures::MeasureRecordView record = kind_.measures.buffered();
     ui::CellLook& date = cell("DATATASK");
     if (measureOverdue(record, clock::today())) alertText(date);
     date.icon = measureDone(record) ? 1 : 0;

@@ -3,7 +3,7 @@
 // and fonts they share.
 
 #include "dictionary/list_columns.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/classes/browse_class.h"
 #include "platform/classes/locators.h"
 #include "platform/ui/style.h"
@@ -33,14 +33,14 @@ public:
 // The current animal's measure records of one kind, by the kind's panel.
 class MeasureBrowse : public dct::TableBrowse {
 public:
-    explicit MeasureBrowse(planning::MeasureKind kind) : kind_(planning::measureKind(kind)) {}
-    const planning::MeasureKindRow& kind() const { return kind_; }
+    explicit MeasureBrowse(measures::MeasureKind kind) : kind_(measures::measureKind(kind)) {}
+    const measures::MeasureKindRow& kind() const { return kind_; }
     void SetQueueRecord() override;
 
     classes::StepLocator locator;
 
 private:
-    const planning::MeasureKindRow& kind_;
+    const measures::MeasureKindRow& kind_;
 };
 
 }  // namespace vx::registry

@@ -5,8 +5,8 @@
 namespace vx::registry {
 
 using namespace dct;
-using planning::MeasureKind;
-using planning::measureKind;
+using measures::MeasureKind;
+using measures::measureKind;
 using ui::ListColumn;
 
 namespace {
@@ -44,8 +44,8 @@ const ColumnTable& diagnosticPanelColumns() {
 
 // Built on first use: the tools start the scheme and card lists the measure-kind table names.
 const RegisterPanel& registerPanel(MeasureKind kind) {
-    static const planning::MeasureKindRow& vpo = measureKind(MeasureKind::Preventive);
-    static const planning::MeasureKindRow& vdi = measureKind(MeasureKind::Diagnostic);
+    static const measures::MeasureKindRow& vpo = measureKind(MeasureKind::Preventive);
+    static const measures::MeasureKindRow& vdi = measureKind(MeasureKind::Diagnostic);
     static const RegisterPanel preventive{
         .prompt = "[Ветеринарно-профилактические мероприятия]",
         .promptControl = "?STRING1",

@@ -4,7 +4,7 @@
 // of each kind are the measure-kind table's.
 
 #include "dictionary/list_columns.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 namespace vx::registry {
 
@@ -31,6 +31,6 @@ struct RegisterPanel {
     const dct::ColumnTable& columns;
 };
 
-const RegisterPanel& registerPanel(planning::MeasureKind kind);
+const RegisterPanel& registerPanel(measures::MeasureKind kind);
 
 }  // namespace vx::registry

@@ -19,9 +19,9 @@ int birthDateStyle(const dct::PASPORTRecord& p) {
     return 0;
 }
 
-bool measureDone(const planning::MeasureRecordView& m) { return m.act > 0 || m.expertise > 0; }
+bool measureDone(const measures::MeasureRecordView& m) { return m.act > 0 || m.expertise > 0; }
 
-bool measureOverdue(const planning::MeasureRecordView& m, std::int32_t today) {
+bool measureOverdue(const measures::MeasureRecordView& m, std::int32_t today) {
     return m.planned < today && !measureDone(m);
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dictionary/records.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 namespace vx::registry {
 
@@ -17,8 +17,8 @@ int birthDateStyle(const dct::PASPORTRecord& p);
 bool actNumberSet(std::string_view aktnomer);
 
 // A done measure (an act, or for a diagnostic one an expertise) shows the done icon.
-bool measureDone(const planning::MeasureRecordView& m);
+bool measureDone(const measures::MeasureRecordView& m);
 // A measure planned before today and not done shows its date as overdue.
-bool measureOverdue(const planning::MeasureRecordView& m, std::int32_t today);
+bool measureOverdue(const measures::MeasureRecordView& m, std::int32_t today);
 
 }  // namespace vx::registry

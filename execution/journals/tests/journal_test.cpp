@@ -25,7 +25,7 @@ namespace vx::execution::testing {
 namespace {
 
 using namespace dct;
-using planning::MeasureKind;
+using measures::MeasureKind;
 using vx::testing::Lines;
 
 const int32_t kToday = makeDate(6, 10, 2025);

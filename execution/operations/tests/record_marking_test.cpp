@@ -199,7 +199,7 @@ TEST_P(RecordMarkingTest, AFileAnotherTransactionHoldsKeepsEveryRecordAndTheUser
     WriteTally marked, deleted;
     withFiles([&] {
         // While a transaction holds the file, its own connection refuses writes.
-        const dct::AccessRef file = planning::measureKind(kind()).measures.access;
+        const dct::AccessRef file = measures::measureKind(kind()).measures.access;
         const store::Transaction holding({file->database()});
         ASSERT_TRUE(holding.begun());
         marked = markRecords(kind(), Marking::Measure, ActRule::Dated, context(0));

@@ -9,6 +9,12 @@
 #include "tests/refused_entry.h"
 
 namespace vx::planning::cards::testing {
+
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::SchemeBook;
+using measures::kMeasureKinds;
+using measures::measureKind;
 namespace {
 
 using namespace dct;

@@ -5,6 +5,11 @@
 #include "platform/core/dates.h"
 
 namespace vx::planning::cards::testing {
+
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::kMeasureKinds;
+using measures::measureKind;
 namespace {
 
 class CardListTest : public CardsTest, public ::testing::WithParamInterface<MeasureKind> {

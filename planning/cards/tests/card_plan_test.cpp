@@ -9,6 +9,11 @@
 #include "platform/core/dates.h"
 
 namespace vx::planning::cards::testing {
+
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::kMeasureKinds;
+using measures::measureKind;
 namespace {
 
 using namespace dct;

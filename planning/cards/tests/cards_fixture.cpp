@@ -7,6 +7,11 @@
 
 namespace vx::planning::cards::testing {
 
+using measures::CardBook;
+using measures::MeasureKind;
+using measures::SchemeBook;
+using measures::measureKind;
+
 using namespace dct;
 using vx::testing::all;
 using vx::testing::append;

@@ -8,6 +8,8 @@
 
 namespace vx::planning::cards::testing {
 
+using measures::MeasureKind;
+
 using schemes::testing::kMain;
 using schemes::testing::kYoung;
 using vx::testing::Lines;

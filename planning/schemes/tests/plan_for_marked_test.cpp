@@ -9,6 +9,9 @@
 #include "platform/core/dates.h"
 
 namespace vx::planning::schemes::testing {
+
+using measures::MeasureKind;
+using measures::Scheme;
 namespace {
 
 using namespace dct;

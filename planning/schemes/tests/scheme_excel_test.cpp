@@ -21,6 +21,8 @@
 #include "platform/core/text.h"
 
 namespace vx::planning::schemes::testing {
+
+using measures::MeasureKind;
 namespace {
 
 namespace fs = std::filesystem;

@@ -8,6 +8,12 @@
 #include "tests/refused_entry.h"
 
 namespace vx::planning::schemes::testing {
+
+using measures::MeasureKind;
+using measures::SchemeBook;
+using measures::SchemeFieldNames;
+using measures::kMeasureKinds;
+using measures::measureKind;
 namespace {
 
 using vx::testing::typedAndRefused;

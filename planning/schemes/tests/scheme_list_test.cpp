@@ -8,6 +8,9 @@
 #include "platform/core/dates.h"
 
 namespace vx::planning::schemes::testing {
+
+using measures::MeasureKind;
+using measures::Scheme;
 namespace {
 
 class SchemeListTest : public SchemesTest {

@@ -9,6 +9,8 @@
 #include "platform/core/dates.h"
 
 namespace vx::planning::schemes::testing {
+
+using measures::MeasureKind;
 namespace {
 
 using namespace dct;

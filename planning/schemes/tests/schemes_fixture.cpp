@@ -9,6 +9,10 @@
 
 namespace vx::planning::schemes::testing {
 
+using measures::MeasureKind;
+using measures::Scheme;
+using measures::SchemeFields;
+
 using namespace dct;
 using vx::testing::all;
 using vx::testing::append;
@@ -25,7 +29,7 @@ std::string shown(const Record& r) {
 
 }  // namespace
 
-planning::PlanSet set(int days, int heads, int treatments, int32_t fixed) {
+measures::PlanSet set(int days, int heads, int treatments, int32_t fixed) {
     return {Decimal(days), Decimal(heads), Decimal(treatments), fixed};
 }
 
@@ -42,7 +46,7 @@ const char* SchemesTest::listOf(MeasureKind kind) {
 }
 
 void SchemesTest::addScheme(MeasureKind kind, int tenths, int species, const std::string& name,
-                            planning::PlanSet mainHerd, planning::PlanSet youngStock, Byte mark) {
+                            measures::PlanSet mainHerd, measures::PlanSet youngStock, Byte mark) {
     onThread([&] {
         const bool preventive = kind == MeasureKind::Preventive;
         append(preventive ? Access::BOLEZN : Access::TASK, preventive ? FileRefBase(BOLEZN) : FileRefBase(TASK), [&] {
@@ -100,7 +104,7 @@ Lines SchemesTest::schemes(MeasureKind kind) {
         out =
             all(preventive ? Access::BOLEZN : Access::TASK, preventive ? FileRefBase(BOLEZN) : FileRefBase(TASK), [&] {
                 const Scheme s = bufferedScheme(kind);
-                const auto shownSet = [](const planning::PlanSet& p) {
+                const auto shownSet = [](const measures::PlanSet& p) {
                     return plain(p.days) + " " + plain(p.heads) + " " + plain(p.treatments) + " " +
                            formatDate(p.fixedDate);
                 };

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "planning/planned_date.h"
-#include "planning/measure_kinds.h"
+#include "measures/planned_date.h"
+#include "measures/measure_kinds.h"
 #include "tests/records_fixture.h"
 
 namespace vx::planning::schemes::testing {
+
+using measures::MeasureKind;
 
 using vx::testing::Lines;
 
@@ -24,8 +26,8 @@ protected:
     static const char* listOf(MeasureKind kind);
 
     // `tenths` is the measure id times ten (152 for 15.2).
-    void addScheme(MeasureKind kind, int tenths, int species, const std::string& name, planning::PlanSet mainHerd,
-                   planning::PlanSet youngStock, Byte mark = 0);
+    void addScheme(MeasureKind kind, int tenths, int species, const std::string& name, measures::PlanSet mainHerd,
+                   measures::PlanSet youngStock, Byte mark = 0);
     // In holding 1, farm id % 3 + 1, sex-age group 10 + species, inventory "ИН<id>" unless given.
     void addPassport(int id, int species, Byte osnmol, int32_t birth, Byte mark, const std::string& address = {},
                      const std::string& inventory = {}, const std::string& disposal = {},
@@ -40,6 +42,6 @@ protected:
 };
 
 // The scheme of the planning checks: 15.0 of species 1, main herd 30 days 1/1, young stock 45 days 1/2.
-planning::PlanSet set(int days, int heads, int treatments, int32_t fixed = 0);
+measures::PlanSet set(int days, int heads, int treatments, int32_t fixed = 0);
 
 }  // namespace vx::planning::schemes::testing

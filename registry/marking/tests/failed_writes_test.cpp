@@ -30,7 +30,7 @@ struct Operation {
 };
 
 // Plans the marked animals of species 1 by a fixed date, so none is skipped.
-const planning::Scheme kScheme{Decimal(20), Decimal(1), "Вакцинация", {Decimal(0), Decimal(1), Decimal(1), makeDate(5, 1, 2026)},
+const measures::Scheme kScheme{Decimal(20), Decimal(1), "Вакцинация", {Decimal(0), Decimal(1), Decimal(1), makeDate(5, 1, 2026)},
                                {Decimal(0), Decimal(1), Decimal(2), makeDate(5, 1, 2026)}};
 
 const Operation kOperations[] = {
@@ -44,8 +44,8 @@ const Operation kOperations[] = {
          appendHerdSummaries(countHerdStructure(), holdingNoted);
      }},
     {"plan for marked", "Планирование профилактического мероприятия",
-     [] { planning::schemes::reportPlan(planning::MeasureKind::Preventive,
-                                        planning::schemes::planForMarked(planning::MeasureKind::Preventive, kScheme)); }},
+     [] { planning::schemes::reportPlan(measures::MeasureKind::Preventive,
+                                        planning::schemes::planForMarked(measures::MeasureKind::Preventive, kScheme)); }},
 };
 
 class FailedWritesTest : public MarkingTest {

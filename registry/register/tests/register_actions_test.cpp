@@ -9,7 +9,7 @@
 #include "context/globals.h"
 #include "database/database_choice.h"
 #include "exchange/animal_import.h"
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 #include "platform/core/dates.h"
 #include "platform/core/text.h"
 #include "platform/runtime/folders.h"
@@ -94,9 +94,9 @@ TEST_F(RegisterTest, APlanShowsInTheMeasureListsOfTheHighlightedAnimalAtOnceAndT
     addScheme(false, Decimal(16), 1, "Обработка");
     addScheme(true, Decimal(22), 1, "Аллергия");
     // A card of species 1 with one line of each kind.
-    for (const auto& [kind, measure] : {std::pair{planning::MeasureKind::Preventive, Decimal(16)},
-                                        std::pair{planning::MeasureKind::Diagnostic, Decimal(22)}}) {
-        const planning::CardBook& c = planning::measureKind(kind).cards;
+    for (const auto& [kind, measure] : {std::pair{measures::MeasureKind::Preventive, Decimal(16)},
+                                        std::pair{measures::MeasureKind::Diagnostic, Decimal(22)}}) {
+        const measures::CardBook& c = measures::measureKind(kind).cards;
         onThread([&] {
             vx::testing::append(c.cardAccess, FileRefBase{c.cardAccess.id}, [&] {
                 c.card().IDKARTIP = 1;

@@ -26,12 +26,12 @@ TEST(BirthDateStyle, ShowsDisposalByActFirstThenUnsanctionedReason) {
     }
 }
 
-using planning::MeasureKind;
+using measures::MeasureKind;
 
 bool overdue(MeasureKind kind, const void* record, std::int32_t today) {
-    return measureOverdue(planning::measureKind(kind).measures.viewOf(record), today);
+    return measureOverdue(measures::measureKind(kind).measures.viewOf(record), today);
 }
-bool done(MeasureKind kind, const void* record) { return measureDone(planning::measureKind(kind).measures.viewOf(record)); }
+bool done(MeasureKind kind, const void* record) { return measureDone(measures::measureKind(kind).measures.viewOf(record)); }
 
 TEST(MeasureLooks, AMeasurePlannedBeforeTodayIsOverdueUntilDone) {
     const std::int32_t today = 80000;

@@ -9,7 +9,7 @@
 
 #include "platform/core/decimal.h"
 
-namespace vx::planning {
+namespace vx::measures {
 
 struct PlanSet {
     Decimal days;           // days after the birthday
@@ -22,4 +22,4 @@ struct PlanSet {
 // day number: such an animal has no birthday to plan from.
 std::optional<int32_t> plannedDate(int32_t fixedDate, const Decimal& days, int32_t birthDate, int32_t today);
 
-}  // namespace vx::planning
+}  // namespace vx::measures

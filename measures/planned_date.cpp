@@ -1,8 +1,8 @@
-#include "planning/planned_date.h"
+#include "measures/planned_date.h"
 
 #include "platform/core/dates.h"
 
-namespace vx::planning {
+namespace vx::measures {
 
 std::optional<int32_t> plannedDate(int32_t fixedDate, const Decimal& days, int32_t birthDate, int32_t today) {
     if (fixedDate > 0) return fixedDate;
@@ -12,4 +12,4 @@ std::optional<int32_t> plannedDate(int32_t fixedDate, const Decimal& days, int32
     return static_cast<int32_t>(birthday + days.toInt64());
 }
 
-}  // namespace vx::planning
+}  // namespace vx::measures

@@ -23,12 +23,12 @@
 #include "context/current.h"
 #include "dictionary/list_columns.h"
 #include "dictionary/names.h"
-#include "planning/planned_date.h"
+#include "measures/planned_date.h"
 #include "platform/core/fields.h"
 #include "platform/ui/style.h"
 #include "platform/ui/window.h"
 
-namespace vx::planning {
+namespace vx::measures {
 
 enum class MeasureKind { Preventive, Diagnostic };
 inline constexpr MeasureKind kMeasureKinds[] = {MeasureKind::Preventive, MeasureKind::Diagnostic};
@@ -250,4 +250,4 @@ std::vector<Scheme> schemesById(MeasureKind kind);
 // The name of the first scheme with exactly this measure id; "" when there is none.
 std::string schemeName(MeasureKind kind, const Decimal& measureId);
 
-}  // namespace vx::planning
+}  // namespace vx::measures

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "planning/planned_date.h"
+#include "measures/planned_date.h"
 #include "platform/core/dates.h"
 
-namespace vx::planning {
+namespace vx::measures {
 namespace {
 
 TEST(PlannedDate, FollowsTheFixedDateOrTheBirthdayInTodaysYearPlusTheDays) {
@@ -38,4 +38,4 @@ TEST(PlannedDate, KeepsThe29FebruaryBirthdayInALeapYear) {
 }
 
 }  // namespace
-}  // namespace vx::planning
+}  // namespace vx::measures

@@ -6,7 +6,7 @@
 #include "platform/core/decimal.h"
 #include "platform/core/fields.h"
 
-namespace vx::planning {
+namespace vx::measures {
 
 enum class Stage { Single, First, Second, None };
 
@@ -19,4 +19,4 @@ inline bool isTwoStage(Stage s) { return s == Stage::First || s == Stage::Second
 // for .2, neither for any other digit.
 void applyStageDefaults(const Decimal& measureId, Dec& heads, Dec& treatments);
 
-}  // namespace vx::planning
+}  // namespace vx::measures

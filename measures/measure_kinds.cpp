@@ -1,9 +1,9 @@
-#include "planning/measure_kinds.h"
+#include "measures/measure_kinds.h"
 
 #include "context/globals.h"
 #include "dictionary/book_columns.h"
 
-namespace vx::planning {
+namespace vx::measures {
 
 using namespace dct;
 using ui::ListColumn;
@@ -336,4 +336,4 @@ std::string schemeName(MeasureKind kind, const Decimal& measureId) {
     return name;
 }
 
-}  // namespace vx::planning
+}  // namespace vx::measures

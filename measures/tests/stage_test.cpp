@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "planning/stage.h"
+#include "measures/stage.h"
 
-namespace vx::planning {
+namespace vx::measures {
 namespace {
 
 TEST(StageDigit, TheTenthsDigitOfTheIdGivesTheStage) {
@@ -19,4 +19,4 @@ TEST(StageDigit, TheTenthsDigitOfTheIdGivesTheStage) {
 }
 
 }  // namespace
-}  // namespace vx::planning
+}  // namespace vx::measures

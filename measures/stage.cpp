@@ -1,6 +1,6 @@
-#include "planning/stage.h"
+#include "measures/stage.h"
 
-namespace vx::planning {
+namespace vx::measures {
 
 Stage stageOf(const Decimal& measureId) {
     const Decimal digit = measureId.fraction();
@@ -17,4 +17,4 @@ void applyStageDefaults(const Decimal& measureId, Dec& heads, Dec& treatments) {
     if (stage != Stage::Second) treatments = 1;
 }
 
-}  // namespace vx::planning
+}  // namespace vx::measures
