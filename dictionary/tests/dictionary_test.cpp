@@ -5,6 +5,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "context/globals.h"
 #include "dictionary/tests/database_fixture.h"
@@ -109,6 +110,94 @@ TEST_F(DictionaryTest, AFileThatCannotBeOpenedIsToldByItsName) {
         file.close();
     }
     EXPECT_EQ(fatalEnds_, 0);
+}
+
+// Runs SQL on a file as another program would, SQLite's triggers on.
+void elsewhere(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A passport file carrying a trigger that would empty it on the next insert, or a view,
+// is not opened: its window is told why and the file keeps its six passports, byte for byte.
+TEST_F(DictionaryTest, APassportFileCarryingCodeIsRefusedUntouched) {
+    const fs::path file = databaseFolder("a") / "pasport.tps";
+    const std::string foreign = "File pasport could not be opened.  Error: в файле есть то, чего программа не создаёт: ";
+    const struct {
+        const char* what;
+        std::string planted, said;
+    } cases[] = {
+        {"a trigger", "CREATE TRIGGER wipe AFTER INSERT ON records BEGIN DELETE FROM records WHERE pos <> NEW.pos; END",
+         foreign + "триггер «wipe»."},
+        {"a view", "CREATE VIEW herd AS SELECT * FROM records", foreign + "представление «herd»."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetThread();
+        fs::remove(file);
+        openAll();
+        for (Long id = 1; id <= 6; ++id) {
+            ASSERT_EQ(Access::PASPORT->primeRecord(), data::Level::Benign);
+            ASSERT_EQ(Access::PASPORT->insert(), data::Level::Benign);
+        }
+        resetThread();
+        elsewhere(file, c.planted);
+        const std::string before = bytesOf(file);
+        rt::GLOBALERRORS.recorder().clear();
+        openAll();
+        EXPECT_EQ(Access::PASPORT->primeRecord(), data::Level::Fatal);
+        EXPECT_EQ(texts(), std::vector<std::string>{c.said});
+        EXPECT_EQ(bytesOf(file), before);
+    }
+    EXPECT_EQ(fatalEnds_, 0);
+}
+
+// A meta table without its label names its file: a per-database file's opening alone
+// fails, a reference file (a book, the database list) ends the program.
+TEST_F(DictionaryTest, AFileWithoutItsLabelIsToldByItsName) {
+    const std::string nullLabel =
+        "DROP TABLE meta; CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT);"
+        "INSERT INTO meta VALUES('label', NULL), ('layout', '1')";
+    const std::string noLabel = "DELETE FROM meta WHERE name = 'label'";
+    const std::string isNull = "в таблице meta значение «label» — NULL.", isMissing = "в таблице meta нет строки «label».";
+    const std::string ends = "  Press OK to end this application";
+    const struct {
+        FileRefBase file;
+        fs::path disk;
+        std::string damage, said;
+        int ends;
+    } cases[] = {
+        {ANIMVID, "ANIMVID.TPS", nullLabel, "File animvid could not be opened.  Error: " + isNull + ends, 1},
+        {ANIMVID, "ANIMVID.TPS", noLabel, "File animvid could not be opened.  Error: " + isMissing + ends, 1},
+        {CONFIG, "CONFIG.TPS", nullLabel, "File config could not be opened.  Error: " + isNull + ends, 1},
+        {CONFIG, "CONFIG.TPS", noLabel, "File config could not be opened.  Error: " + isMissing + ends, 1},
+        {PASPORT, databaseFolder("a") / "pasport.tps", nullLabel, "File pasport could not be opened.  Error: " + isNull, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        resetThread();
+        data::FileManager& file = dictionary().managers().access(indexOf(c.file.id));
+        file.open();
+        ASSERT_EQ(file.useFile(), data::Level::Benign);
+        resetThread();
+        elsewhere(c.disk, c.damage);
+        rt::GLOBALERRORS.recorder().clear();
+        fatalEnds_ = 0;
+        data::FileManager& again = dictionary().managers().access(indexOf(c.file.id));
+        again.open();
+        EXPECT_EQ(again.useFile(), data::Level::Fatal);
+        EXPECT_EQ(captions(), std::vector<std::string>{"File Access Error"});
+        EXPECT_EQ(texts(), std::vector<std::string>{c.said});
+        EXPECT_EQ(fatalEnds_, c.ends);
+        fs::remove(c.disk);
+    }
 }
 
 TEST_F(DictionaryTest, NewRecordsGetTheirDefaultsAndNumbers) {

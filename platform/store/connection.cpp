@@ -58,6 +58,11 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, bool creat
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
+    // A file may come from elsewhere: nothing stored in it runs, and it cannot be made
+    // to corrupt itself through ordinary statements.
+    for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA})
+        sqlite3_db_config(db, option, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_create_collation_v2(db, kNoCaseCollation, SQLITE_UTF8, nullptr, compareNoCase, nullptr);
     auto c = std::unique_ptr<Connection>(new Connection(db));
     sqlite3_busy_handler(db, &Connection::onBusy, c.get());

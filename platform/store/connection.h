@@ -1,7 +1,9 @@
 #pragma once
 // One SQLite connection with the driver's settings: extended result codes, the
-// case-insensitive collation, a bounded wait on locks and a cache of prepared
-// statements that are always reset after use (a live statement would hold a lock).
+// case-insensitive collation, a bounded wait on locks, no code stored in a file
+// run (triggers and views off, the schema untrusted, the defensive mode on) and a
+// cache of prepared statements that are always reset after use (a live statement
+// would hold a lock).
 
 #include <sqlite3.h>
 

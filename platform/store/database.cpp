@@ -47,17 +47,20 @@ std::unique_ptr<detail::Connection> connect(const std::string& path, const FileD
                                             std::string* errorText) {
     std::unique_ptr<detail::Connection> c = detail::Connection::open(path, create, error, errorText);
     if (!c) return nullptr;
-    // Rollback journal, not WAL: a transaction over several files is atomic only then.
     // A read in a key's order meets the rows of one leading value all over the file,
     // and the next value's rows on those same pages: the cache holds one such pass
     // over a million passports (about 20 MB), or every page is read again for each row.
-    if (!c->exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -65536")) {
-        refuse(c->error(), c->errorText(), error, errorText);
+    std::string problem;
+    if (!c->exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -65536") ||
+        !detail::prepareLayout(*c, detail::FileLayout(def, "main"), &problem)) {
+        refuse(c->error() == Error::None ? Error::Other : c->error(), problem.empty() ? c->errorText() : problem, error,
+               errorText);
         return nullptr;
     }
-    std::string problem;
-    if (!detail::prepareLayout(*c, detail::FileLayout(def, "main"), &problem)) {
-        refuse(c->error() == Error::None ? Error::Other : c->error(), problem, error, errorText);
+    // Rollback journal, not WAL: a transaction over several files is atomic only then.
+    // Set once the file is known to be ours: leaving WAL rewrites the file.
+    if (!c->exec("PRAGMA journal_mode = DELETE")) {
+        refuse(c->error(), c->errorText(), error, errorText);
         return nullptr;
     }
     return c;

@@ -17,6 +17,9 @@
 //       one per key; UNIQUE for unique keys; the WHERE clause for keys whose blank
 //       entries are left out, so such records have no entry.
 //
+// Nothing else: a file whose schema holds any other table, index, view or trigger was
+// made or changed elsewhere and is refused, as is one whose meta lacks a value.
+//
 // Keys are case-insensitive under the plain BINARY collation through the __key
 // columns, and ties inside a key follow pos (the rowid ends every index entry), so
 // the sqlite3 tool reads, orders and checks these files as the program does.
@@ -24,6 +27,7 @@
 #include "platform/store/layout.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vx::store::detail {
 
@@ -60,26 +64,58 @@ std::string indexSql(const FileLayout& l, const KeyDef& key) {
     return sql;
 }
 
+constexpr const char* kMetaSql = "CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT NOT NULL)";
+
+// A text column; nullopt for NULL or any other type.
+std::optional<std::string> textColumn(sqlite3_stmt* s, int column) {
+    if (sqlite3_column_type(s, column) != SQLITE_TEXT) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                       static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
+}
+
 struct Existing {
+    std::string meta;                                          // sql of meta, "" when missing
     std::string table;                                         // sql of records, "" when missing
     std::vector<std::pair<std::string, std::string>> indexes;  // key_* name and sql
+    std::vector<std::string> foreign;                          // what the program does not make, in words
     bool hasMeta = false;
-    bool empty = true;  // no tables or indexes at all
+    bool damaged = false;  // an entry of the schema without its type or name
+    bool empty = true;     // nothing at all
 };
 
+std::string foreignObject(const std::string& type, const std::string& name) {
+    const std::string what = type == "table"     ? "таблица"
+                             : type == "index"   ? "индекс"
+                             : type == "view"    ? "представление"
+                             : type == "trigger" ? "триггер"
+                                                 : type;
+    return what + " «" + name + "»";
+}
+
+// Sorts every entry of the schema: the program's own (the meta and records tables,
+// AUTOINCREMENT's counter, meta's key and the records' key_* indexes) and the rest.
 bool readExisting(Connection& c, Existing& out) {
-    Statement s = c.prepare("SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index')");
+    Statement s = c.prepare("SELECT type, name, tbl_name, sql FROM sqlite_master");
     if (!s) return false;
     int rc;
     while ((rc = s.step()) == SQLITE_ROW) {
         out.empty = false;
-        const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1));
-        const unsigned char* sql = sqlite3_column_text(s.get(), 2);
-        if (type == "table" && name == "records") out.table = sql ? reinterpret_cast<const char*>(sql) : "";
-        if (type == "table" && name == "meta") out.hasMeta = true;
-        if (type == "index" && name.rfind("key_", 0) == 0 && sql)
-            out.indexes.emplace_back(name, reinterpret_cast<const char*>(sql));
+        const std::optional<std::string> type = textColumn(s.get(), 0), name = textColumn(s.get(), 1);
+        if (!type || !name) {
+            out.damaged = true;
+            continue;
+        }
+        const std::string owner = textColumn(s.get(), 2).value_or("");
+        const std::string sql = textColumn(s.get(), 3).value_or("");
+        if (*type == "table" && *name == "records") out.table = sql;
+        else if (*type == "table" && *name == "meta") {
+            out.hasMeta = true;
+            out.meta = sql;
+        } else if (*type == "table" && *name == "sqlite_sequence") continue;
+        else if (*type == "index" && *name == "sqlite_autoindex_meta_1" && owner == "meta") continue;
+        else if (*type == "index" && name->rfind("key_", 0) == 0 && owner == "records" && !sql.empty())
+            out.indexes.emplace_back(*name, sql);
+        else out.foreign.push_back(foreignObject(*type, *name));
     }
     if (rc != SQLITE_DONE) {
         c.fail(rc);
@@ -88,12 +124,26 @@ bool readExisting(Connection& c, Existing& out) {
     return true;
 }
 
-std::string metaValue(Connection& c, const char* name) {
+// The text of meta's row `name`; nullopt, with `problem` saying what is wrong, when the
+// row is missing or its value is NULL or not a text.
+std::optional<std::string> metaText(Connection& c, const char* name, std::string* problem) {
     Statement s = c.prepare("SELECT value FROM meta WHERE name = ?");
-    if (!s) return {};
+    if (!s) {
+        *problem = "таблица meta устроена не так, как её делает программа";
+        return std::nullopt;
+    }
     s.bind(1, std::string_view(name));
-    if (s.step() != SQLITE_ROW) return {};
-    return reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    const int rc = s.step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) c.fail(rc);
+        *problem = rc == SQLITE_DONE ? std::string("в таблице meta нет строки «") + name + "»" : c.errorText();
+        return std::nullopt;
+    }
+    if (sqlite3_column_type(s.get(), 0) == SQLITE_NULL)
+        *problem = std::string("в таблице meta значение «") + name + "» — NULL";
+    else if (std::optional<std::string> text = textColumn(s.get(), 0)) return text;
+    else *problem = std::string("в таблице meta значение «") + name + "» — не текст";
+    return std::nullopt;
 }
 
 std::string literal(const std::string& text) {
@@ -105,7 +155,14 @@ std::string literal(const std::string& text) {
     return out + '\'';
 }
 
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) out += (out.empty() ? "" : ", ") + part;
+    return out;
+}
+
 // The statements that bring the file to the layout; "" when it is there already.
+// Every refusal comes before anything is written.
 bool plan(Connection& c, const FileLayout& l, std::string& work, std::string* problem) {
     Existing e;
     if (!readExisting(c, e)) {
@@ -114,20 +171,33 @@ bool plan(Connection& c, const FileLayout& l, std::string& work, std::string* pr
     }
     work.clear();
     if (e.empty) {
-        work =
-            "CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);"
-            "INSERT INTO meta VALUES('label', " +
-            literal(l.def.label) + "), ('layout', '" + std::to_string(kLayoutVersion) + "');" + tableSql(l) + ";";
+        work = std::string(kMetaSql) + ";INSERT INTO meta VALUES('label', " + literal(l.def.label) + "), ('layout', '" +
+               std::to_string(kLayoutVersion) + "');" + tableSql(l) + ";";
         for (const KeyDef& key : l.def.keys) work += indexSql(l, key) + ";";
         return true;
     }
-    const std::string label = e.hasMeta ? metaValue(c, "label") : std::string();
-    if (label != l.def.label) {
-        *problem = "the file holds " + (label.empty() ? std::string("no record file") : label) + ", not " + l.def.label;
+    if (e.damaged) {
+        *problem = "схема файла повреждена";
         return false;
     }
-    if (metaValue(c, "layout") != std::to_string(kLayoutVersion) || e.table != tableSql(l)) {
-        *problem = "the file's layout of " + l.def.label + " differs from the program's";
+    if (!e.hasMeta) {
+        *problem = "это не файл записей: в нём нет таблицы meta";
+        return false;
+    }
+    const std::optional<std::string> label = metaText(c, "label", problem);
+    if (!label) return false;
+    if (*label != l.def.label) {
+        *problem = "в файле записи " + *label + ", а не " + l.def.label;
+        return false;
+    }
+    if (!e.foreign.empty()) {
+        *problem = "в файле есть то, чего программа не создаёт: " + joined(e.foreign);
+        return false;
+    }
+    const std::optional<std::string> layout = metaText(c, "layout", problem);
+    if (!layout) return false;
+    if (*layout != std::to_string(kLayoutVersion) || e.meta != kMetaSql || e.table != tableSql(l)) {
+        *problem = "структура файла " + l.def.label + " не та, что у программы";
         return false;
     }
     for (const auto& [name, sql] : e.indexes) {
@@ -199,7 +269,7 @@ bool prepareLayout(Connection& c, const FileLayout& layout, std::string* problem
     if (c.readOnly()) {
         // An existing file is used as it is (only a rebuilt key's speed is missed); a new one cannot be.
         if (work.rfind("CREATE TABLE meta", 0) != 0) return true;
-        *problem = "the file is read-only";
+        *problem = "файл недоступен для записи";
         return false;
     }
     // Planned again under the write lock: another process may be creating the same file.

@@ -41,8 +41,9 @@ struct FileLayout {
 };
 
 // Creates the layout in a new file, or checks an existing file's label and layout
-// and rebuilds keys that are missing or differ. false with `problem` set when the
-// file holds something else or a key cannot be rebuilt.
+// and rebuilds keys that are missing or differ. false with `problem` set, in the
+// user's words, when the file holds something else or anything the program does not
+// make, or a key cannot be rebuilt; a refused file is left as it was.
 bool prepareLayout(Connection& c, const FileLayout& layout, std::string* problem);
 
 }  // namespace vx::store::detail

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/other_station.h"
 #include "tests/script_run.h"
 
 namespace {
@@ -82,6 +83,36 @@ TEST_F(VetrixBinary, ExitStatusTellsPassedFailedAndUnreadable) {
     EXPECT_NE(broken.transcript.find("File animvid could not be opened.  Error: file is not a database."),
               std::string::npos)
         << "a fatal error says why before the program ends: " << broken.transcript;
+}
+
+// A reference file whose meta lost its label ends the program with status 3 when a window
+// opens it, saying which file and what is wrong: a book, and the database list the frame
+// opens at every start.
+TEST_F(VetrixBinary, AReferenceFileWithoutItsLabelEndsTheProgramNamingIt) {
+    ASSERT_EQ(run("start BrowseBD\nclose\nstart Browseanimvid\nclose\n").status, 0);
+    const struct {
+        const char* disk;
+        const char* damage;
+        const char* session;
+        std::string said;
+    } cases[] = {
+        {"ANIMVID.TPS",
+         "DROP TABLE meta; CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT);"
+         "INSERT INTO meta VALUES('label', NULL), ('layout', '1')",
+         "start Browseanimvid\n", "File animvid could not be opened.  Error: в таблице meta значение «label» — NULL."},
+        // Last: every start opens the database list.
+        {"CONFIG.TPS", "DELETE FROM meta WHERE name = 'label'", "expect no-message\n",
+         "File config could not be opened.  Error: в таблице meta нет строки «label»."},
+    };
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk);
+        ASSERT_TRUE(vx::testing::onOtherStation((folder_ / c.disk).string(), c.damage));
+        const ProgramRun broken = run(c.session);
+        EXPECT_EQ(broken.status, 3) << broken.transcript;
+        EXPECT_NE(broken.transcript.find(c.said), std::string::npos) << broken.transcript;
+    }
+    ::unsetenv("ASAN_OPTIONS");
 }
 
 }  // namespace
