@@ -37,11 +37,12 @@ std::string integrityOf(const std::string& file) {
     return result;
 }
 
-HeldWriteLocks::HeldWriteLocks(const std::vector<std::string>& files) {
+HeldWriteLocks::HeldWriteLocks(const std::vector<std::string>& files, bool committing) {
+    const char* begin = committing ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
     for (const std::string& file : files) {
         sqlite3*& db = connections_.emplace_back();
         held_ = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && held_;
+                sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK && held_;
     }
 }
 

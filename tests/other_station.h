@@ -17,10 +17,11 @@ int64_t countOnOtherStation(const std::string& file, const std::string& sql);
 // PRAGMA integrity_check of the file.
 std::string integrityOf(const std::string& file);
 
-// The other station writing these files: it holds their write locks until destroyed.
+// The other station writing these files: it holds their write locks until destroyed;
+// `committing`, in the middle of its commit, when no station may even read them.
 class HeldWriteLocks {
 public:
-    explicit HeldWriteLocks(const std::vector<std::string>& files);
+    explicit HeldWriteLocks(const std::vector<std::string>& files, bool committing = false);
     ~HeldWriteLocks();
     HeldWriteLocks(const HeldWriteLocks&) = delete;
     HeldWriteLocks& operator=(const HeldWriteLocks&) = delete;

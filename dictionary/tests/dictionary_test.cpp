@@ -95,7 +95,13 @@ TEST_F(DictionaryTest, AFileThatCannotBeOpenedIsToldByItsName) {
         {PASPORT, broken("pasport.tps"), "File Access Error",
          "File pasport could not be opened.  Error: file is not a database."},
         {VPO, [this] { useDatabase("gone"); }, "Ошибка создания файла",
-         "Error: (no folder " + databaseFolder("gone").string() + ") creating vpo."},
+         "Error: (нет папки " + databaseFolder("gone").string() + ") creating vpo."},
+        {HOZ,
+         [this] {
+             std::ofstream(databaseFolder("afile")) << "a file where the database folder should be";
+             useDatabase("afile");
+         },
+         "Ошибка создания файла", "Error: (" + databaseFolder("afile").string() + " — файл, а не папка) creating hoz."},
     };
     for (const auto& c : cases) {
         resetThread();

@@ -23,7 +23,7 @@ void showWithoutEnding(rt::MessageId id, const std::string& file, const std::str
 std::string writeFailureText(store::Error error, const std::string& folder, const std::string& file,
                              const std::string& driverText) {
     switch (error) {
-    case store::Error::Locked: return "База данных занята другой станцией. Повторите позже.";
+    case store::Error::Locked: return std::string(store::kBusyReason) + ". Повторите позже.";
     case store::Error::AccessDenied:
     case store::Error::FileNotFound:
     case store::Error::PathNotFound:

@@ -18,6 +18,14 @@ int compareNoCase(void*, int na, const void* a, int nb, const void* b) {
                              std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
 }
 
+// Why a statement failed, as the user is told: another station's lock in plain words,
+// anything else in SQLite's. SQLITE_LOCKED is a conflict inside this process; only BUSY
+// is another station's.
+std::string reasonOf(int sqliteCode, const char* sqliteText) {
+    if ((sqliteCode & 0xFF) == SQLITE_BUSY) return std::string(kBusyReason);
+    return sqliteText ? sqliteText : sqlite3_errstr(sqliteCode);
+}
+
 }  // namespace
 
 Error errorOf(int sqliteCode) {
@@ -53,7 +61,7 @@ std::unique_ptr<Connection> Connection::open(const std::string& path, bool creat
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         *error = errorOf(rc);
-        *text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        *text = reasonOf(rc, db ? sqlite3_errmsg(db) : nullptr);
         sqlite3_close(db);
         return nullptr;
     }
@@ -92,7 +100,7 @@ bool Connection::exec(const std::string& sql) {
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
     if (rc == SQLITE_OK) return true;
     error_ = errorOf(rc);
-    errorText_ = message ? message : sqlite3_errstr(rc);
+    errorText_ = reasonOf(rc, message);
     sqlite3_free(message);
     return false;
 }
@@ -129,7 +137,7 @@ Statement Connection::prepare(const std::string& sql) {
 
 void Connection::fail(int sqliteCode) {
     error_ = errorOf(sqliteCode);
-    errorText_ = sqlite3_errmsg(db_);
+    errorText_ = reasonOf(sqliteCode, sqlite3_errmsg(db_));
 }
 
 }  // namespace vx::store::detail

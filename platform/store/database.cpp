@@ -26,18 +26,21 @@ bool refuse(Error e, const std::string& text, Error* error, std::string* errorTe
     return false;
 }
 
-// The checks SQLite cannot tell apart: a missing folder, a missing file, a folder as name.
+// The checks SQLite cannot tell apart: a missing folder, a file where the folder should
+// be, a missing file, a folder as name.
 bool checkPath(const std::string& path, bool create, Error* error, std::string* errorText) {
     namespace fs = std::filesystem;
-    if (clip(path).empty()) return refuse(Error::BadName, "no file name", error, errorText);
+    if (clip(path).empty()) return refuse(Error::BadName, "не задано имя файла", error, errorText);
     std::error_code ec;
     const fs::path p(path);
-    if (fs::is_directory(p, ec)) return refuse(Error::BadName, path + " is a folder", error, errorText);
+    if (fs::is_directory(p, ec)) return refuse(Error::BadName, path + " — папка, а не файл", error, errorText);
     if (fs::exists(p, ec)) return true;
     const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-    if (!fs::is_directory(folder, ec))
-        return refuse(Error::PathNotFound, "no folder " + folder.string(), error, errorText);
-    if (!create) return refuse(Error::FileNotFound, "no file " + path, error, errorText);
+    if (!fs::is_directory(folder, ec)) {
+        const std::string why = fs::exists(folder, ec) ? folder.string() + " — файл, а не папка" : "нет папки " + folder.string();
+        return refuse(Error::PathNotFound, why, error, errorText);
+    }
+    if (!create) return refuse(Error::FileNotFound, "нет файла " + path, error, errorText);
     // SQLite tells a folder that takes no new file only as "unable to open database file".
     if (::access(folder.c_str(), W_OK) != 0) return refuse(Error::AccessDenied, detail::readOnlyCause(path), error, errorText);
     return true;
@@ -80,7 +83,7 @@ std::shared_ptr<Database> Database::open(const std::string& path, const FileDef&
     if (auto it = files.find(path); it != files.end()) {
         if (std::shared_ptr<Database> db = it->second.lock()) {
             if (db->impl_->def().label == def.label) return db;
-            refuse(Error::BadName, path + " is open as " + db->impl_->def().label, error, errorText);
+            refuse(Error::BadName, path + " уже открыт как файл " + db->impl_->def().label, error, errorText);
             return nullptr;
         }
         files.erase(it);

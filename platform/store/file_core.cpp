@@ -49,8 +49,8 @@ std::vector<FileCore*>& reading() {
 std::string readOnlyCause(const std::string& path) {
     const std::filesystem::path p(path);
     const std::filesystem::path folder = p.parent_path().empty() ? std::filesystem::path(".") : p.parent_path();
-    if (::access(folder.c_str(), W_OK) != 0) return "folder " + folder.string() + " is read-only";
-    return "the file is open read-only";
+    if (::access(folder.c_str(), W_OK) != 0) return "папка " + folder.string() + " недоступна для записи";
+    return "файл " + path + " недоступен для записи";
 }
 
 FileCore::FileCore(std::string path, const FileDef& def, std::unique_ptr<Connection> c)
@@ -97,7 +97,7 @@ bool FileCore::beginWrite(Error* error, std::string* text) {
     }
     if (inTransaction_) {
         *error = Error::Locked;
-        *text = "the file is held by a transaction";
+        *text = "файл занят другой операцией этой программы";
         return false;
     }
     // Writes go into a batch of their own, not into a span's read transaction.

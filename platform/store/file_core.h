@@ -11,8 +11,8 @@
 
 namespace vx::store::detail {
 
-// Why the file at `path` cannot be written: "folder F is read-only" when its folder
-// takes no write (a read-only file system, no permission), else the file's own.
+// Why the file at `path` cannot be written, in the user's words: its folder when the
+// folder takes no write (a read-only file system, no permission), else the file itself.
 std::string readOnlyCause(const std::string& path);
 
 // A batch is committed after this many writes to its file...

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/store/schema.h"
@@ -36,6 +37,9 @@ enum class Error : int {
     DiskFull = 91,
 };
 std::string errorText(Error e);
+
+// What the user is told when another station holds a file longer than a write waits.
+inline constexpr std::string_view kBusyReason = "База данных занята другой станцией";
 
 using Position = int64_t;  // record position: order of creation, never reused
 

@@ -49,7 +49,11 @@ bool TableCore::failed(int sqliteCode) {
     return failedConnection();
 }
 
-bool TableCore::failedConnection() { return fail(c_.error(), errorText(c_.error()) + " (" + c_.errorText() + ")"); }
+bool TableCore::failedConnection() {
+    // A lock is told in the user's words alone; anything else after the driver's name for it.
+    if (c_.error() == Error::Locked) return fail(Error::Locked, c_.errorText());
+    return fail(c_.error(), errorText(c_.error()) + " (" + c_.errorText() + ")");
+}
 
 int64_t TableCore::scalar(const std::string& sql, bool* isNull) {
     Statement s = c_.prepare(sql);

@@ -80,7 +80,7 @@ TEST_F(FileManagerTest, DatabaseFileThatCannotBeCreatedDoesNotEndTheProgram) {
     EXPECT_EQ(fatalEnds_, 0);
     ASSERT_EQ(captions().size(), 1u);
     EXPECT_EQ(captions()[0], "Ошибка создания файла");
-    EXPECT_EQ(texts()[0], "Error: (no folder " + (dir_ / "gone").string() + ") creating owner.");
+    EXPECT_EQ(texts()[0], "Error: (нет папки " + (dir_ / "gone").string() + ") creating owner.");
 }
 
 TEST_F(FileManagerTest, ReferenceFileThatCannotBeCreatedIsFatal) {

@@ -2,9 +2,14 @@
 // is corrupted, and a record changed by the other station is detected.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/store/connection.h"
 #include "platform/store/tests/store_fixture.h"
 
 namespace vx::store::testing {
@@ -100,6 +105,49 @@ TEST_F(StoreTest, TwoProcessesSeeEachOthersWritesAndChanges) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     h.close();
     EXPECT_EQ(integrity(file), "ok");
+}
+
+// Another station that holds a file for less than a write waits is waited for: an
+// opening while it commits, a write while it writes. Held longer, the user is told it
+// is busy in plain words, not in SQLite's.
+TEST_F(StoreTest, ALockHeldBrieflyIsWaitedForAndALongOneToldInPlainWords) {
+    const std::string file = path("shared.tps");
+    {
+        Item r;
+        FileHandle h(itemDef(), &r);
+        ASSERT_TRUE(h.open(file, true));
+        add(h, r, 1, "first");
+    }
+    commitPendingWrites();
+    const auto holdFor = [&](const char* begin, std::chrono::milliseconds held) {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, begin, nullptr, nullptr, nullptr), SQLITE_OK);
+        return std::thread([other, held] {
+            std::this_thread::sleep_for(held);
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        });
+    };
+    const auto brief = std::chrono::milliseconds(300), longer = std::chrono::milliseconds(detail::kLockWaitMs + 1000);
+    Item r;
+    FileHandle h(itemDef(), &r);
+    std::thread committing = holdFor("BEGIN EXCLUSIVE", brief);
+    EXPECT_TRUE(h.open(file, false)) << h.errorText();
+    committing.join();
+    std::thread writing = holdFor("BEGIN IMMEDIATE", brief);
+    add(h, r, 2, "second");
+    commitPendingWrites();
+    writing.join();
+    EXPECT_EQ(h.records(), 2);
+
+    writing = holdFor("BEGIN IMMEDIATE", longer);
+    clearRecord(itemDef(), &r);
+    r.ID = 3;
+    EXPECT_FALSE(h.add());
+    EXPECT_EQ(h.error(), Error::Locked);
+    EXPECT_EQ(h.errorText(), kBusyReason);
+    writing.join();
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(HoldingFormsTest, ANewFarmShowsTheNameOfTheHoldingItWasPrimedWith) {
 // still to be made (the form closes) or every file is there (the form stays open).
 TEST_F(HoldingFormsTest, ARenumberInAReadOnlyFolderSaysSoAndChangesNothing) {
     const std::filesystem::path db = dir / "db";
-    const std::string cause = "folder " + db.string() + " is read-only";
+    const std::string cause = "папка " + db.string() + " недоступна для записи";
     const struct {
         const char* name;
         bool everyFile;

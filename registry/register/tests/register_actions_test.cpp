@@ -14,6 +14,7 @@
 #include "platform/core/text.h"
 #include "platform/runtime/folders.h"
 #include "registry/register/tests/register_fixture.h"
+#include "tests/other_station.h"
 
 namespace vx::registry::testing {
 namespace {
@@ -176,7 +177,7 @@ TEST_F(RegisterTest, WithoutItsDatabaseTheRegisterSaysSoOnceAndCloses) {
     };
     const Case cases[] = {
         {"", "База данных не выбрана: Сначала подключите базу данных (меню «Файл» - «Подключить БД...»)."},
-        {missing + "/", "Ошибка создания файла: Error: (no folder " + missing + ") creating hoz."},
+        {missing + "/", "Ошибка создания файла: Error: (нет папки " + missing + ") creating hoz."},
     };
     std::size_t shown = 0;
     for (const Case& c : cases) {
@@ -188,6 +189,45 @@ TEST_F(RegisterTest, WithoutItsDatabaseTheRegisterSaysSoOnceAndCloses) {
         shown = all.size();
         EXPECT_TRUE(h->windowsOf("Browsehoz").empty()) << c.message;
     }
+}
+
+// A lock of another station held longer than a write waits is told in the class library's
+// words with its reason in Russian: the register opened while the station commits, a new
+// passport numbered and a new farm saved while it writes.
+TEST_F(RegisterTest, AnotherStationsLockIsToldInRussian) {
+    addHolding(1, "Первое");
+    addFarm(1, 1, "Луговая");
+    addPassport(1, 1, 1, "A-1");
+    const std::string busy = "Error: База данных занята другой станцией.";
+    {
+        const vx::testing::HeldWriteLocks committing({glo::PUT1.str()}, true);
+        ASSERT_TRUE(committing.held());
+        PLAY(h->start("Browsehoz"));
+        EXPECT_TRUE(h->windowsOf("Browsehoz").empty());
+    }
+    PLAY(h->start("Browsehoz"));
+    {
+        const vx::testing::HeldWriteLocks writing({glo::PUT2.str(), glo::PUT5.str()});
+        ASSERT_TRUE(writing.held());
+        PLAY(h->answer("No"));
+        PLAY(h->press("?INSERT:2"));
+        PLAY(h->press("?INSERT"));
+        PLAY(h->type("?FER:IDFERM", "2"));
+        PLAY(h->type("?FER:NAME", "Новая"));
+        PLAY(h->press("?OK"));
+        PLAY(h->answer("Yes"));
+        PLAY(h->press("?CANCEL"));
+        PLAY(h->expectClosed("Updateferma"));
+    }
+    EXPECT_EQ(messages(),
+              (Lines{"File Access Error: File hoz could not be opened.  " + busy,
+                     "Auto Increment Error: Attempts to automatically number this record have failed.\nFile: "
+                     "pasport\nKey: PAS:k8\n" + busy + "\nTry Again?",
+                     "Ошибка добавления записи: An error was experienced during the creation of a record.\nFile: "
+                     "ferma\n" + busy,
+                     "Было редактирование!: Выйти без сохранения?"}));
+    EXPECT_EQ(farms(), (Lines{"1 1 Луговая"}));
+    EXPECT_EQ(passports(), (Lines{"1 1 1 A-1"}));
 }
 
 TEST_F(RegisterTest, TheDiagnosticCardButtonClearsActStatementAndExpertiseOnFocus) {
