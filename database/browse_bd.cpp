@@ -84,7 +84,7 @@ public:
             }
         }
         // A group object without databases leaves the choice as it was.
-        if (isField("?LIST") && BRW8.highlighted() >= 0) chooseDatabaseFolder(KON->PATH.str());
+        if (isField("?LIST") && BRW8.highlighted() >= 0) choice_.take(KON->PATH.str());
         return windows::StartFolderWindow::TakeFieldEvent();
     }
 
@@ -126,6 +126,7 @@ private:
         BRW8.SetAlerts();
     }
 
+    DatabaseChoice choice_;
     GroupBrowse BRW1;
     classes::BrowseClass BRW8;
     classes::IncrementalLocator BRW1_locator;

@@ -5,6 +5,8 @@
 
 #include "context/globals.h"
 #include "platform/core/text.h"
+#include "platform/store/folder_locks.h"
+#include "platform/ui/dialogs.h"
 
 namespace vx::database {
 
@@ -29,6 +31,29 @@ const std::array<std::pair<Str*, std::string_view>, 7>& diskNames() {
 void chooseDatabaseFolder(std::string_view folder) {
     const std::string base = clip(folder);
     for (const auto& [variable, file] : diskNames()) *variable = base + std::string(file);
+}
+
+void forgetDatabaseFolder() {
+    for (const auto& [variable, file] : diskNames()) variable->clear();
+}
+
+DatabaseChoice::DatabaseChoice() : test_(store::folderLockProblem) {}
+
+void DatabaseChoice::take(std::string_view folder) {
+    const std::string base = clip(folder);
+    if (base != taken_) {
+        taken_ = base;
+        const std::optional<std::string> problem = test_(base);
+        refused_ = problem.has_value();
+        if (refused_) {
+            forgetDatabaseFolder();
+            ui::messageBox("Подключение базы данных",
+                           "База данных в папке " + base + " не подключена: " + *problem +
+                               ", и станции, работающие с ней вместе, испортили бы её записи. Храните базу на "
+                               "локальном диске или в сетевой папке с общими блокировками.");
+        }
+    }
+    if (!refused_) chooseDatabaseFolder(base);
 }
 
 bool fitsDiskNames(std::string_view folder) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "context/globals.h"
+#include "database/database_choice.h"
 #include "database/tests/database_windows_fixture.h"
 #include "tests/other_station.h"
 
@@ -63,6 +66,46 @@ TEST_F(BrowseBDTest, MarksAnotherStationHoldsOffChangeNothingAndSaySo) {
     }
     EXPECT_EQ(groups(), before);
     EXPECT_EQ(messages().back(), "Административное деление: База данных занята другой станцией. Повторите позже.");
+}
+
+// A folder whose file locks the stations could not rely on is refused when the list comes
+// to it, once: no database stays chosen until the list moves to another folder.
+TEST_F(BrowseBDTest, AFolderWhoseLocksDoNotHoldIsRefusedOnceWhenTheListComesToIt) {
+    const std::string why = "блокировки файлов в ней действуют только на этом компьютере (nfs, nolock)";
+    Lines tested;
+    DatabaseChoice choice([&](const std::string& folder) -> std::optional<std::string> {
+        tested.push_back(folder);
+        if (folder == "/bases/share/") return why;
+        return std::nullopt;
+    });
+    const struct {
+        const char* folder;
+        const char* put1;
+    } events[] = {
+        {"/bases/first/", "/bases/first/hoz.tps"}, {"/bases/share/  ", ""}, {"/bases/share/", ""},
+        {"/bases/first/", "/bases/first/hoz.tps"}, {"/bases/share/", ""},
+    };
+    for (const auto& e : events) {
+        onThread([&] { choice.take(e.folder); });
+        EXPECT_EQ(put1(), e.put1) << e.folder;
+    }
+    EXPECT_EQ(tested, (Lines{"/bases/first/", "/bases/share/", "/bases/first/", "/bases/share/"}));
+    const std::string refused = "Подключение базы данных: База данных в папке /bases/share/ не подключена: " + why +
+                                ", и станции, работающие с ней вместе, испортили бы её записи. Храните базу на "
+                                "локальном диске или в сетевой папке с общими блокировками.";
+    EXPECT_EQ(messages(), (Lines{refused, refused}));
+}
+
+// The window tests the folders it chooses: a local one holds its locks.
+TEST_F(BrowseBDTest, ALocalFolderIsChosenWithoutAWord) {
+    const std::string local = (dir / "local").string() + "/";
+    std::filesystem::create_directories(local);
+    addDatabase(1, local, "Местная");
+    PLAY(h->start("BrowseBD"));
+    PLAY(h->click("?LIST", 3));
+    EXPECT_EQ(put1(), local + "hoz.tps");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(local));
 }
 
 TEST_F(BrowseBDTest, CodeColumnShowsTheMarkInTheGreenStyle) {

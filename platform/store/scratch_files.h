@@ -1,6 +1,7 @@
 #pragma once
-// The scratch files of transactions over several files (".vx-transaction-<station>-<process>-<n>"),
-// which lie in the database folder so that a super-journal beside them is seen by every station.
+// The scratch files in a database folder (".vx-transaction-<station>-<process>-<n>"): a
+// transaction's over several files, which lies there so that a super-journal beside it is
+// seen by every station, and the lock probe's.
 
 #include <string>
 
