@@ -106,15 +106,7 @@ std::string bytesOf(const std::string& path) {
 // A file from elsewhere may carry code or damage: it is refused, named by what is
 // wrong, before anything in it is written.
 TEST_F(StoreTest, AFileHoldingWhatTheProgramDoesNotMakeIsRefusedUntouched) {
-    const std::string original = path("original.tps");
-    {
-        Item r;
-        FileHandle h(itemDef(), &r);
-        ASSERT_TRUE(h.open(original, true));
-        add(h, r, 1, "Ель");
-        add(h, r, 2, "Пихта");
-    }
-    commitPendingWrites();
+    const std::string original = fileWith("original.tps", {"Ель", "Пихта"});
     const std::string foreign = "в файле есть то, чего программа не создаёт: ";
     const std::string remadeMeta = "DROP TABLE meta; CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT);";
     const struct {
@@ -154,13 +146,10 @@ TEST_F(StoreTest, AFileHoldingWhatTheProgramDoesNotMakeIsRefusedUntouched) {
 
 // What gets into a file after it was opened does not run: triggers and views are off.
 TEST_F(StoreTest, CodePlantedInAnOpenFileDoesNotRun) {
-    const std::string file = path("items.tps");
+    const std::string file = fileWith("items.tps", {"Ель", "Пихта"});
     Item r;
     FileHandle h(itemDef(), &r);
-    ASSERT_TRUE(h.open(file, true));
-    add(h, r, 1, "Ель");
-    add(h, r, 2, "Пихта");
-    commitPendingWrites();
+    ASSERT_TRUE(h.open(file, false));
     sql(file, "CREATE TRIGGER wipe AFTER INSERT ON records BEGIN DELETE FROM records WHERE pos <> NEW.pos; END");
     add(h, r, 3, "Сосна");
     Transaction work({h.sharedDatabase()});
@@ -176,14 +165,7 @@ TEST_F(StoreTest, CodePlantedInAnOpenFileDoesNotRun) {
 // A file copied while SQLite kept it in WAL mode opens with what its -wal holds, and
 // leaves the mode: a transaction over several files is atomic only with a rollback journal.
 TEST_F(StoreTest, AFileInWalModeWithItsWalBesideItOpens) {
-    const std::string file = path("items.tps");
-    {
-        Item r;
-        FileHandle h(itemDef(), &r);
-        ASSERT_TRUE(h.open(file, true));
-        add(h, r, 1, "Ель");
-    }
-    commitPendingWrites();
+    const std::string file = fileWith("items.tps", {"Ель"});
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other,

@@ -55,6 +55,18 @@ Position StoreTest::add(FileHandle& h, Item& buffer, Long id, const std::string&
     return h.position();
 }
 
+std::string StoreTest::fileWith(const std::string& name, const std::vector<std::string>& names) const {
+    const std::string file = path(name);
+    {
+        Item r;
+        FileHandle h(itemDef(), &r);
+        EXPECT_TRUE(h.open(file, true)) << h.errorText();
+        for (std::size_t i = 0; i < names.size(); ++i) add(h, r, static_cast<Long>(i + 1), names[i]);
+    }
+    commitPendingWrites();
+    return file;
+}
+
 std::vector<Long> StoreTest::ids(Table& t, const ScanSpec& spec) {
     std::vector<Long> out;
     t.scan(spec, [&](Position, const void* r) {

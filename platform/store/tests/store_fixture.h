@@ -34,6 +34,8 @@ protected:
 
     // Appends through a handle; returns the position.
     static Position add(FileHandle& h, Item& buffer, Long id, const std::string& name, int kind = 0, int sum = 0);
+    // A new file `name` holding one record per name (ID 1, 2, ...), written and closed; its path.
+    std::string fileWith(const std::string& name, const std::vector<std::string>& names) const;
     // IDs of the rows of a scan, in order.
     static std::vector<Long> ids(Table& t, const ScanSpec& spec);
     // PRAGMA integrity_check of a file, read with plain SQLite.

@@ -66,14 +66,7 @@ int childStation(const std::string& file, Line line) {
 }
 
 TEST_F(StoreTest, TwoProcessesSeeEachOthersWritesAndChanges) {
-    const std::string file = path("shared.tps");
-    {
-        Item r;
-        FileHandle h(itemDef(), &r);
-        ASSERT_TRUE(h.open(file, true));
-        add(h, r, 1, "first");
-    }
-    commitPendingWrites();
+    const std::string file = fileWith("shared.tps", {"first"});
     int toChild[2], toParent[2];
     ASSERT_EQ(pipe(toChild), 0);
     ASSERT_EQ(pipe(toParent), 0);
@@ -111,14 +104,7 @@ TEST_F(StoreTest, TwoProcessesSeeEachOthersWritesAndChanges) {
 // opening while it commits, a write while it writes. Held longer, the user is told it
 // is busy in plain words, not in SQLite's.
 TEST_F(StoreTest, ALockHeldBrieflyIsWaitedForAndALongOneToldInPlainWords) {
-    const std::string file = path("shared.tps");
-    {
-        Item r;
-        FileHandle h(itemDef(), &r);
-        ASSERT_TRUE(h.open(file, true));
-        add(h, r, 1, "first");
-    }
-    commitPendingWrites();
+    const std::string file = fileWith("shared.tps", {"first"});
     const auto holdFor = [&](const char* begin, std::chrono::milliseconds held) {
         sqlite3* other = nullptr;
         EXPECT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
