@@ -23,16 +23,6 @@ int unitsOf(char32_t c, const unsigned short* widths) {
     return kUnitsPerEm;
 }
 
-// The character starting at `at` (UTF-8); `at` moves past it. A stray byte is a character of its own.
-char32_t next(std::string_view s, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(s[at++]);
-    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t c = more == 0 ? lead : lead & (0x3F >> more);
-    for (int i = 0; i < more && at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80; ++i)
-        c = (c << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
-    return c;
-}
-
 double mmPerUnit(const Font& f) { return f.points * kMmPerPoint / kUnitsPerEm; }
 
 // Bytes of the longest start of `s` no wider than `width` mm.
@@ -43,7 +33,7 @@ std::size_t fittingBytes(std::string_view s, const Font& f, double width) {
     std::size_t at = 0;
     while (at < s.size()) {
         std::size_t after = at;
-        units += unitsOf(next(s, after), widths);
+        units += unitsOf(nextCharacter(s, after), widths);
         if (units > limit) break;
         at = after;
     }
@@ -52,10 +42,21 @@ std::size_t fittingBytes(std::string_view s, const Font& f, double width) {
 
 }  // namespace
 
+char32_t nextCharacter(std::string_view s, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(s[at++]);
+    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t c = more == 0 ? lead : lead & (0x3F >> more);
+    for (int i = 0; i < more && at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80; ++i)
+        c = (c << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
+    return c;
+}
+
+double advance(char32_t c, const Font& f) { return unitsOf(c, widthsOf(f)) * mmPerUnit(f); }
+
 double textWidth(std::string_view text, const Font& f) {
     const unsigned short* widths = widthsOf(f);
     long units = 0;
-    for (std::size_t at = 0; at < text.size();) units += unitsOf(next(text, at), widths);
+    for (std::size_t at = 0; at < text.size();) units += unitsOf(nextCharacter(text, at), widths);
     return static_cast<double>(units) * mmPerUnit(f);
 }
 
@@ -69,7 +70,7 @@ std::vector<std::string> wrapText(std::string_view text, const Font& f, double w
         std::size_t cut = fittingBytes(text, f, width);
         if (cut == 0) {
             std::size_t one = 0;
-            next(text, one);
+            nextCharacter(text, one);
             cut = one;  // never a line without a character
         } else if (cut < text.size() && text[cut] != ' ') {
             const std::size_t blank = text.rfind(' ', cut);

@@ -11,7 +11,12 @@
 
 namespace vx::pages {
 
-// Millimetres; a character the table lacks counts one em.
+// The character of `text` (UTF-8) that starts at `at`; `at` moves past it. A stray byte is a
+// character of its own.
+char32_t nextCharacter(std::string_view text, std::size_t& at);
+// How far a character moves the pen, in millimetres; one the table lacks counts one em.
+double advance(char32_t c, const Font& f);
+// Millimetres: the advances of its characters.
 double textWidth(std::string_view text, const Font& f);
 // The longest start of `text`, in whole characters, no wider than `width` mm.
 std::string fitText(std::string_view text, const Font& f, double width);
