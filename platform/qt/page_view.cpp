@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "platform/qt/page_painter.h"
-
 namespace vx::qt {
 
 double PageCanvas::scale() const { return logicalDpiX() / 25.4 * zoom_ / 100.0; }
@@ -20,7 +18,7 @@ void PageCanvas::show(std::shared_ptr<const pages::Document> doc, int page, int 
 void PageCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (doc_ && page_ < static_cast<int>(doc_->pages.size())) paintPage(painter, doc_->pages[page_], scale());
+    if (doc_ && page_ < static_cast<int>(doc_->pages.size())) painter_.paint(painter, doc_->pages[page_], scale());
 }
 
 PageView::PageView() : canvas_(new PageCanvas) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/pages/page_model.h"
+#include "platform/qt/page_painter.h"
 #include "platform/ui/page_controls.h"
 
 namespace vx::qt {
@@ -23,6 +24,7 @@ private:
     std::shared_ptr<const pages::Document> doc_;
     int page_ = 0;
     int zoom_ = 100;
+    PagePainter painter_;
 };
 
 class PageView : public QScrollArea {

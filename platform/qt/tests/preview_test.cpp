@@ -66,15 +66,16 @@ TEST_F(PreviewTest, APreviewShowsItsPagesAndTurnsThem) {
     ASSERT_TRUE(pumpUntil([&] { return window("PrintQBE") == nullptr; }));
 }
 
-// The layout cuts a field by the widths of its table; the painter draws the text as wide.
-TEST(PageWidths, TheLayoutMeasuresTextAsThePainterDrawsIt) {
+// The layout cuts a field by the widths of its table, and the painter sets the glyphs by them: the
+// faces' own advances must agree, or the glyphs would crowd or drift apart.
+TEST(PageWidths, TheWidthTableAgreesWithTheFaces) {
     const pages::Font fonts[] = {{pages::Family::Sans, 7}, {pages::Family::Sans, 8, true, true}, {pages::Family::Serif, 7},
                                  {pages::Family::Serif, 9, true}};
     const char* texts[] = {"Коровы основного стада", "20.12.2026", "№ акта выбытия: А-17", "ЩЖШЮ щжшю WMQ wmq",
                            "(UPPER(PAS:idhoz) = 1) AND «Ёлкино»"};
     for (const pages::Font& f : fonts)
         for (const char* text : texts) {
-            const double drawn = drawnWidth(text, f);
+            const double drawn = faceWidth(text, f);
             EXPECT_NEAR(pages::textWidth(text, f), drawn, drawn * 0.01) << text << " " << f.points;
         }
 }
