@@ -1,17 +1,16 @@
 #include "platform/qt/page_font.h"
 
-#include <algorithm>
+#include "platform/pages/font_widths.h"
 
 namespace vx::qt {
 
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
-constexpr double kPixelsPerMm = 100;
 
 QFont fontOf(const pages::Font& f) {
     QFont font(f.family == pages::Family::Serif ? "DejaVu Serif" : "DejaVu Sans");
-    font.setPixelSize(std::max(1, static_cast<int>(f.points * kMmPerPoint * kPixelsPerMm + 0.5)));
+    font.setPixelSize(pages::kUnitsPerEm);
     font.setBold(f.bold);
     font.setUnderline(f.underline);
     return font;

@@ -1,7 +1,7 @@
 #pragma once
-// A report font as the page painter draws it: its face at a large size (drawn scaled down, since
-// a small font's pixel size is rounded and its advances hinted), and the face's glyph of each
-// character, looked up once.
+// A report font as the page painter draws it: its face at a pixel a unit of the width table (drawn
+// scaled down), so an advance is a whole number of pixels, neither rounded nor hinted, and a page
+// stream writes it short; and the face's glyph of each character, looked up once.
 
 #include <QFont>
 #include <QRawFont>

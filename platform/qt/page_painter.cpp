@@ -92,15 +92,15 @@ void GlyphRuns::add(const pages::Text& t, PageFont& font) {
         return;
     }
     const double px = font.pixelsPerMm(), baseline = t.y * px + font.face().ascent();
-    double x = t.x - (right ? width : 0);
+    double x = (t.x - (right ? width : 0)) * px;
     if (t.font.underline) {
         const double y = baseline + underlineDrop(font.face());
-        underlines_.push_back(QLineF(std::floor(x * px), y, std::floor((x + width) * px), y));
+        underlines_.push_back(QLineF(std::floor(x), y, std::floor(x + width * px), y));
     }
     for (std::size_t n = first; n < last; ++n) {
         glyphs_.push_back(characters_[n].glyph);
-        positions_.push_back(QPointF(x * px, baseline));
-        x += characters_[n].advance;
+        positions_.push_back(QPointF(x, baseline));
+        x += characters_[n].advance * px;
     }
 }
 
