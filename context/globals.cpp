@@ -30,7 +30,7 @@ std::string GLO_FILTER, GLO_REPORTQUERYRESULT;
 
 Long FEQOLE = 0;
 Str NAMEFILE{128};
-CStr NPDF{255}, CMD{255};
+CStr NPDF{255};
 Dec ROW1{5, 0}, ROW2{5, 0};
 Str I{6};
 Dec VRASCH{3, 0};
@@ -68,7 +68,6 @@ void initialise() {
     GLO_FILTER.clear();
     GLO_REPORTQUERYRESULT.clear();
     NPDF = "";
-    CMD = "";
     SHAPKA = CHEKTIP = POLOSA = FONTG = FONTN = 0;
     DM = {};
     SPIW = 9;

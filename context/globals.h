@@ -56,7 +56,7 @@ extern std::string GLO_REPORTQUERYRESULT;  // query filter handed once from a li
 // Spreadsheet automation state.
 extern Long FEQOLE;       // number of the automation control in use
 extern Str NAMEFILE;      // path of the workbook or template in use
-extern CStr NPDF, CMD;    // a document path and an automation command text
+extern CStr NPDF;         // the template the scheme list's reference sheet (Alt+P) was last filled from
 extern Dec ROW1;          // current sheet row of a fill or read
 extern Dec ROW2;          // last row of an import, second row counter of an export
 extern Str I;             // code of the group object clicked in the database window

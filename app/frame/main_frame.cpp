@@ -110,15 +110,15 @@ private:
 
     // The manual lies in the start folder; the browser shows it and the frame goes on.
     static void showManual() {
-        if (!glo::PUTK.str().ends_with('/')) glo::PUTK = glo::PUTK.str() + "/";
-        glo::NPDF = glo::PUTK.str() + "Instr.pdf";
-        if (!std::filesystem::exists(glo::NPDF.str())) {
-            ui::messageBox("Инструкция", "Не найден файл инструкции " + glo::NPDF.str() + ".|Положите Instr.pdf в папку "
-                                         "программы " + glo::PUTK.str());
+        std::string folder = glo::PUTK.str();
+        if (!folder.ends_with('/')) folder += '/';
+        const std::string manual = folder + "Instr.pdf";
+        if (!std::filesystem::exists(manual)) {
+            ui::messageBox("Инструкция",
+                           "Не найден файл инструкции " + manual + ".|Положите Instr.pdf в папку программы " + folder);
             return;
         }
-        glo::CMD = "Navigate(" + glo::NPDF.str() + ")";
-        office::runInBrowser(glo::CMD.str());
+        office::runInBrowser("Navigate(" + manual + ")");
     }
 
     // The history button is meant for the window the user works in: it goes to

@@ -69,7 +69,6 @@ const std::map<std::string, Variable>& variables() {
         {"FEQOLE", &FEQOLE},
         {"NAMEFILE", &NAMEFILE},
         {"NPDF", &NPDF},
-        {"CMD", &CMD},
         {"ROW1", &ROW1},
         {"ROW2", &ROW2},
         {"I", &I},

@@ -159,6 +159,7 @@ TEST_F(FrameTest, ManualOpensInTheBrowserFromTheStartFolder) {
     const std::string start = glo::PUTK.str();
     ASSERT_FALSE(start.ends_with('/'));
     const std::string manual = start + "/Instr.pdf";
+    glo::NPDF = "/шаблоны/Справка.xls";
 
     PLAY(h->menu({"Помощь", "Инструкция"}));
     PLAY(h->expectMessage("Инструкция", "Не найден файл инструкции " + manual + ".|Положите Instr.pdf в папку программы " +
@@ -167,15 +168,14 @@ TEST_F(FrameTest, ManualOpensInTheBrowserFromTheStartFolder) {
     std::ofstream(manual) << "%PDF-1.4";
     PLAY(h->menu({"Помощь", "Инструкция"}));
     PLAY(h->expectNoMessage());
-    EXPECT_EQ(glo::PUTK.str(), start + "/");
-    EXPECT_EQ(glo::NPDF.str(), manual);
-    EXPECT_EQ(glo::CMD.str(), "Navigate(" + manual + ")");
     std::vector<std::string> navigated;
     for (const auto& e : std::filesystem::directory_iterator(shown)) {
         std::ifstream in(e.path());
         navigated.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     EXPECT_EQ(navigated, std::vector<std::string>{manual}) << "one page shown, with no second separator";
+    EXPECT_EQ(glo::PUTK.str(), start) << "the manual's path is the frame's own";
+    EXPECT_EQ(glo::NPDF.str(), "/шаблоны/Справка.xls");
     unsetenv("VETRIX_OFFICE_SHOW_DIR");
 }
 
