@@ -9,11 +9,18 @@
 namespace vx::office {
 namespace {
 
-void runOne(std::string_view className, const std::string& command) {
+// The command, then Visible; false when a call failed.
+bool runOne(std::string_view className, const std::string& command, bool reportFailure) {
     AutomationControl c;
     openAutomation(c, className);
+    c.setReportException(reportFailure);
     c.invoke(command);
     c.setMember("Visible", 1);
+    return !c.failed();
+}
+
+bool navigate(std::string_view path, bool reportFailure) {
+    return runOne("InternetExplorer.Application", "Navigate(" + std::string(path) + ")", reportFailure);
 }
 
 }  // namespace
@@ -32,14 +39,18 @@ void openDocument(std::string_view path) {
         return;
     }
     switch (serverForDocument(p)) {
-    case DocumentServer::WordProcessor: runOne("Word.Application", "Documents.Open(\"" + p + "\")"); break;
-    case DocumentServer::Spreadsheet: runOne("Excel.Application", "Workbooks.Open(\"" + p + "\")"); break;
+    case DocumentServer::WordProcessor: runOne("Word.Application", "Documents.Open(\"" + p + "\")", true); break;
+    case DocumentServer::Spreadsheet: runOne("Excel.Application", "Workbooks.Open(\"" + p + "\")", true); break;
     case DocumentServer::Browser: showInBrowser(p); break;
     }
 }
 
-void showInBrowser(std::string_view path) { runInBrowser("Navigate(" + std::string(path) + ")"); }
+void showInBrowser(std::string_view path) { navigate(path, true); }
 
-void runInBrowser(std::string_view command) { runOne("InternetExplorer.Application", std::string(command)); }
+void showManual(std::string_view path) {
+    if (navigate(path, false)) return;
+    ui::messageBox("Инструкция", "Не удаётся показать инструкцию: нет программы для просмотра файлов PDF.|"
+                                 "Файл инструкции: " + std::string(path));
+}
 
 }  // namespace vx::office

@@ -1,6 +1,6 @@
 #pragma once
 // Shows a document attached to a record with the program for its kind, and the
-// browser step the manual uses.
+// manual through the browser step.
 
 #include <string_view>
 
@@ -19,7 +19,8 @@ void openDocument(std::string_view path);
 
 // "InternetExplorer.Application": Navigate(path), the path without quotes, then Visible.
 void showInBrowser(std::string_view path);
-// The same with the command text already made ("Navigate(" + path + ")").
-void runInBrowser(std::string_view command);
+// The manual the same way; where the desktop has nothing to show it with, the user
+// is told so plainly, with the manual's path.
+void showManual(std::string_view path);
 
 }  // namespace vx::office

@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the project needs and builds it into build/.
 # Idempotent: installs nothing when every package is there. Works as root or with sudo.
 # VX_SANITIZE=1 builds with AddressSanitizer/UBSan into build-asan/ instead.
-# VX_OFFICE_GUI=1 (set by start.sh) installs the full LibreOffice, which shows the filled workbooks.
+# VX_OFFICE_GUI=1 (set by start.sh) installs the full LibreOffice, which shows the filled workbooks,
+# and a PDF viewer for the manual.
 # VX_TARGETS="a b" builds only those targets (start.sh: the program and its manual, no tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,9 @@ for app in calc writer; do
 done
 # A desktop user's LibreOffice speaks Russian.
 if [ "${gui_office:-0}" = 1 ]; then packages+=(libreoffice-l10n-ru); fi
+# "Инструкция" hands the manual's PDF to the desktop: start.sh's desktop gets a viewer for it
+# (one that needs no session bus, so it opens on a bare window manager too).
+if [ "${VX_OFFICE_GUI:-0}" = 1 ]; then packages+=(evince); fi
 
 missing=()
 for p in "${packages[@]}"; do

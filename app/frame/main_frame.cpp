@@ -108,7 +108,7 @@ private:
                                  "меню \"Помощь\", пункт \"Инструкция\".");
     }
 
-    // The manual lies in the start folder; the browser shows it and the frame goes on.
+    // The manual lies in the start folder; the desktop shows it and the frame goes on.
     static void showManual() {
         std::string folder = glo::PUTK.str();
         if (!folder.ends_with('/')) folder += '/';
@@ -118,7 +118,7 @@ private:
                            "Не найден файл инструкции " + manual + ".|Положите Instr.pdf в папку программы " + folder);
             return;
         }
-        office::runInBrowser("Navigate(" + manual + ")");
+        office::showManual(manual);
     }
 
     // The history button is meant for the window the user works in: it goes to

@@ -151,7 +151,7 @@ TEST_F(FrameTest, MenuAndToolbarStartIndependentCopiesWithTheirStacks) {
     EXPECT_EQ(stackOf("BrowseTKvdi", 2), 25000u);
 }
 
-TEST_F(FrameTest, ManualOpensInTheBrowserFromTheStartFolder) {
+TEST_F(FrameTest, ManualOpensFromTheStartFolderAndWithoutAViewerItsPathIsGiven) {
     // What the browser would show is written down here instead.
     const std::filesystem::path shown = folder_ / "shown";
     std::filesystem::create_directories(shown);
@@ -177,6 +177,14 @@ TEST_F(FrameTest, ManualOpensInTheBrowserFromTheStartFolder) {
     EXPECT_EQ(glo::PUTK.str(), start) << "the manual's path is the frame's own";
     EXPECT_EQ(glo::NPDF.str(), "/шаблоны/Справка.xls");
     unsetenv("VETRIX_OFFICE_SHOW_DIR");
+
+    // A desktop without the opener: no program shows the manual.
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder_ / "no-programs").c_str(), 1);
+    PLAY(h->menu({"Помощь", "Инструкция"}));
+    setenv("PATH", path.c_str(), 1);
+    PLAY(h->expectMessage("Инструкция", "Не удаётся показать инструкцию: нет программы для просмотра файлов PDF.|"
+                                        "Файл инструкции: " + manual));
 }
 
 TEST_F(FrameTest, TheHelpItemsSayThereIsNoHelpFileAndPointToTheManual) {
