@@ -1,10 +1,21 @@
 #include "platform/office/office_profile.h"
 
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <fstream>
+#include <sstream>
 
 namespace vx::office {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+constexpr std::string_view kPrefix = "vetrix-office-";
 
 // The office's user settings: the start module's factory removed from the set of
 // installed modules, which is what decides whether a closed last document makes room for the start window.
@@ -16,15 +27,82 @@ constexpr const char* kSettings =
     "<node oor:name=\"com.sun.star.frame.StartModule\" oor:op=\"remove\"/></item>\n"
     "</oor:items>\n";
 
+// Digits up to the next '-', taken off the front of `rest`.
+template <typename Number>
+std::optional<Number> leadingNumber(std::string_view& rest) {
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos) return std::nullopt;
+    Number n{};
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, n);
+    if (ec != std::errc() || end != rest.data() + dash) return std::nullopt;
+    rest.remove_prefix(dash + 1);
+    return n;
+}
+
 }  // namespace
 
-bool writeOfficeProfile(const std::filesystem::path& profile) {
-    const std::filesystem::path user = profile / "user";
+std::optional<unsigned long long> processStart(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!std::getline(in, stat)) return std::nullopt;
+    // The command name in parentheses may hold blanks and parentheses: the fields follow the last ')'.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    // The start is the 22nd field; the state, the 3rd, comes first after the name.
+    for (int i = 3; i < 22; ++i) fields >> field;
+    unsigned long long start = 0;
+    if (!(fields >> start)) return std::nullopt;
+    return start;
+}
+
+bool stillRunning(const ProcessStamp& process) {
+    if (kill(process.pid, 0) != 0 && errno == ESRCH) return false;
+    const std::optional<unsigned long long> start = processStart(process.pid);
+    // A process that cannot be read is not known to have ended.
+    return !start || *start == process.start;
+}
+
+std::optional<fs::path> makeProfileFolder(const fs::path& parent) {
+    const std::optional<unsigned long long> start = processStart(getpid());
+    if (!start) return std::nullopt;
+    std::string pattern =
+        (parent / (std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(*start) + "-XXXXXX"))
+            .string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    return fs::path(pattern);
+}
+
+std::optional<ProcessStamp> profileOwner(const fs::path& profile) {
+    const std::string name = profile.filename().string();
+    if (!name.starts_with(kPrefix)) return std::nullopt;
+    std::string_view rest(name);
+    rest.remove_prefix(kPrefix.size());
+    const std::optional<pid_t> pid = leadingNumber<pid_t>(rest);
+    const std::optional<unsigned long long> start = leadingNumber<unsigned long long>(rest);
+    // What mkdtemp put last.
+    if (!pid || *pid <= 0 || !start || rest.size() != 6) return std::nullopt;
+    return ProcessStamp{*pid, *start};
+}
+
+bool writeOfficeProfile(const fs::path& profile) {
+    const fs::path user = profile / "user";
     std::error_code ec;
-    std::filesystem::create_directories(user, ec);
+    fs::create_directories(user, ec);
     std::ofstream out(user / "registrymodifications.xcu", std::ios::binary);
     out << kSettings;
     return static_cast<bool>(out.flush());
 }
+
+std::string profileOption(const fs::path& profile) { return "-env:UserInstallation=file://" + profile.string(); }
+
+std::string pipeName(const fs::path& profile) { return profile.filename().string(); }
+
+fs::path pipeSocket(const fs::path& profile) {
+    return fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName(profile));
+}
+
+fs::path inViewMark(const fs::path& profile) { return profile / "in-view"; }
 
 }  // namespace vx::office

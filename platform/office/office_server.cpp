@@ -1,13 +1,11 @@
 #include "platform/office/office_server.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,12 +18,12 @@
 #include <rtl/bootstrap.hxx>
 
 #include "platform/office/office_profile.h"
+#include "platform/office/server_watch.h"
 #include "platform/office/show_folder.h"
+#include "platform/office/stale_servers.h"
 #include "platform/office/uno_text.h"
 #include "platform/runtime/shutdown.h"
 #include "platform/ui/desktop.h"
-
-extern char** environ;
 
 namespace vx::office {
 namespace {
@@ -41,9 +39,8 @@ constexpr auto kStartTimeout = std::chrono::seconds(60);
 
 struct Server {
     fs::path program = kProgramFolder / "soffice";
-    pid_t group = 0;
+    WatchedServer process;
     fs::path profile;
-    std::string pipe;
     Reference<css::uno::XComponentContext> context;
     Reference<css::frame::XDesktop2> desktop;
     bool shown = false;
@@ -76,93 +73,50 @@ Reference<css::uno::XComponentContext> localContext() {
     return context;
 }
 
-fs::path makeProfileFolder() {
-    std::string pattern = (fs::temp_directory_path() / "vetrix-office-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw OfficeUnavailable("не удаётся создать папку профиля в " + fs::temp_directory_path().string());
-    return pattern;
-}
-
-pid_t spawnServer(const fs::path& program, const fs::path& profile, const std::string& pipe) {
-    std::vector<std::string> args{program.string(),
-                                  "--invisible",
-                                  "--nologo",
-                                  "--norestore",
-                                  "--nodefault",
-                                  "--nolockcheck",
-                                  "-env:UserInstallation=file://" + profile.string(),
-                                  "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext"};
-    if (officeHeadless()) args.push_back("--headless");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    // None of the program's own files (databases among them) stays open in the office.
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    // A group of its own: ending it reaches the office's helper processes too.
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attr, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) throw OfficeUnavailable("не запускается " + program.string());
-    return pid;
-}
-
-bool ended(pid_t pid) {
-    if (pid <= 0) return true;
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == pid;
+std::vector<std::string> serverCommand(const fs::path& program, const fs::path& profile) {
+    std::vector<std::string> command{program.string(),
+                                     "--invisible",
+                                     "--nologo",
+                                     "--norestore",
+                                     "--nodefault",
+                                     "--nolockcheck",
+                                     profileOption(profile),
+                                     "--accept=pipe,name=" + pipeName(profile) + ";urp;StarOffice.ComponentContext"};
+    if (officeHeadless()) command.push_back("--headless");
+    return command;
 }
 
 // Waits for the new server to answer on its pipe.
-Reference<css::uno::XComponentContext> connect(pid_t pid, const std::string& pipe) {
+Reference<css::uno::XComponentContext> connect(Server& s) {
     const Reference<css::bridge::XUnoUrlResolver> resolver = css::bridge::UnoUrlResolver::create(localContext());
     const OUString url =
-        "uno:pipe,name=" + OUString::createFromAscii(pipe.c_str()) + ";urp;StarOffice.ComponentContext";
+        "uno:pipe,name=" + OUString::createFromAscii(pipeName(s.profile).c_str()) + ";urp;StarOffice.ComponentContext";
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
     for (;;) {
         try {
             return Reference<css::uno::XComponentContext>(resolver->resolve(url), css::uno::UNO_QUERY_THROW);
         } catch (const css::connection::NoConnectException&) {}
-        if (ended(pid)) throw OfficeUnavailable("LibreOffice завершился при запуске");
+        if (s.process.ended()) throw OfficeUnavailable("LibreOffice завершился при запуске");
         if (std::chrono::steady_clock::now() > deadline) throw OfficeUnavailable("LibreOffice не отвечает");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 
+// The server ends with its process group; the watcher waits for it.
 void stopProcess(Server& s) {
-    if (s.group <= 0) return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    bool gone = ended(s.group);
-    if (!gone) kill(-s.group, SIGTERM);
-    while (!gone && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        gone = ended(s.group);
-    }
-    if (!gone) {
-        kill(-s.group, SIGKILL);
-        int status = 0;
-        waitpid(s.group, &status, 0);
-    }
-    s.group = 0;
+    std::error_code ec;
+    if (!s.profile.empty()) fs::remove(inViewMark(s.profile), ec);
+    s.process.release();
 }
 
 // The profile folder, and the pipe's socket, which the office leaves behind.
 void removeProfile(Server& s) {
     std::error_code ec;
-    if (!s.profile.empty()) fs::remove_all(s.profile, ec);
-    if (!s.pipe.empty()) fs::remove(fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(getuid()) + "_" + s.pipe), ec);
+    if (!s.profile.empty()) {
+        fs::remove_all(s.profile, ec);
+        fs::remove(pipeSocket(s.profile), ec);
+    }
     s.profile.clear();
-    s.pipe.clear();
 }
 
 bool documentsOpen(const Server& s) {
@@ -189,12 +143,16 @@ void start(Server& s) {
     ui::BusyCursor busy;
     if (access(s.program.c_str(), X_OK) != 0)
         throw OfficeUnavailable("LibreOffice не установлен (нет программы " + s.program.string() + ")");
-    s.profile = makeProfileFolder();
+    const fs::path temp = fs::temp_directory_path();
+    endStaleServers(temp);
+    const std::optional<fs::path> profile = makeProfileFolder(temp);
+    if (!profile) throw OfficeUnavailable("не удаётся создать папку профиля в " + temp.string());
+    s.profile = *profile;
     if (!writeOfficeProfile(s.profile))
         throw OfficeUnavailable("не удаётся записать настройки LibreOffice в " + s.profile.string());
-    s.pipe = "vetrix_office_" + std::to_string(getpid()) + "_" + s.profile.filename().string();
-    s.group = spawnServer(s.program, s.profile, s.pipe);
-    s.context = connect(s.group, s.pipe);
+    if (!s.process.start(serverCommand(s.program, s.profile), s.profile))
+        throw OfficeUnavailable("не запускается " + s.program.string());
+    s.context = connect(s);
     s.desktop.set(s.context->getServiceManager()->createInstanceWithContext("com.sun.star.frame.Desktop", s.context),
                   css::uno::UNO_QUERY_THROW);
     if (!s.hooked) {
@@ -231,13 +189,12 @@ void useOfficeProgram(const fs::path& soffice) {
 
 Reference<css::frame::XDesktop2> officeDesktop() {
     Server& s = server();
-    if (s.desktop.is() && !ended(s.group) && answers(s)) return s.desktop;
+    if (s.desktop.is() && !s.process.ended() && answers(s)) return s.desktop;
     // Never started, or the user has closed it since (the office ends with the last document
     // the user closes, and may still be ending).
     stopProcess(s);
     s.desktop.clear();
     s.context.clear();
-    s.group = 0;
     s.shown = false;
     removeProfile(s);
     try {
@@ -257,7 +214,11 @@ Reference<css::uno::XComponentContext> officeContext() {
     return server().context;
 }
 
-void noteDocumentShown() { server().shown = true; }
+void noteDocumentShown() {
+    Server& s = server();
+    s.shown = true;
+    std::ofstream(inViewMark(s.profile)).flush();
+}
 
 void endOfficeServer() {
     Server& s = server();
@@ -266,9 +227,8 @@ void endOfficeServer() {
         if (s.shown && !officeHeadless() && documentsOpen(s)) {
             s.desktop.clear();
             s.context.clear();
-            s.group = 0;
+            s.process.release();
             s.profile.clear();
-            s.pipe.clear();
             return;
         }
         try {

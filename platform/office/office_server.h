@@ -1,9 +1,10 @@
 #pragma once
 // The program's own office process: one per run, with a profile folder of its own
 // and a pipe of a unique name, so an office the user runs is never touched. It
-// starts on first use and ends when the program ends, unless the user still has
-// documents of it in view. When it has ended in between (the user closed it),
-// the next use starts a new one.
+// starts on first use and ends when the program ends, however it ends (a watcher
+// sees to that, server_watch.h), unless the user still has documents of it in
+// view. When it has ended in between (the user closed it), the next use starts a
+// new one; a start also ends the servers of earlier runs that nothing ended.
 
 #include <stdexcept>
 
