@@ -60,15 +60,15 @@ std::optional<unsigned long long> processStart(pid_t pid) {
 bool stillRunning(const ProcessStamp& process) {
     if (kill(process.pid, 0) != 0 && errno == ESRCH) return false;
     const std::optional<unsigned long long> start = processStart(process.pid);
-    // A process that cannot be read is not known to have ended.
-    return !start || *start == process.start;
+    // A process that cannot be read, or a start that was not known, is not known to have ended.
+    return !start || process.start == 0 || *start == process.start;
 }
 
 std::optional<fs::path> makeProfileFolder(const fs::path& parent) {
-    const std::optional<unsigned long long> start = processStart(getpid());
-    if (!start) return std::nullopt;
+    // 0 where the start cannot be read: then only the id's being free shows that this process has ended.
+    const unsigned long long start = processStart(getpid()).value_or(0);
     std::string pattern =
-        (parent / (std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(*start) + "-XXXXXX"))
+        (parent / (std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(start) + "-XXXXXX"))
             .string();
     if (!mkdtemp(pattern.data())) return std::nullopt;
     return fs::path(pattern);

@@ -22,7 +22,7 @@ struct ProcessStamp {
 // The start of a running process; nullopt when it is not running or cannot be read.
 std::optional<unsigned long long> processStart(pid_t pid);
 // False only when the process has provably ended: no process has its id, or the
-// one that has it started at another time.
+// one that has it started at another time (a start of 0 stands for one not known).
 bool stillRunning(const ProcessStamp& process);
 
 // A new empty folder "vetrix-office-<pid>-<start>-XXXXXX" in `parent`, named after

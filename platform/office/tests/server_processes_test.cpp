@@ -140,6 +140,7 @@ TEST(StaleServers, OnlyServersWhoseProgramHasProvablyEndedAreEndedWithTheirFolde
         {"the program has ended", {ended, 1}, false, true, true},
         {"its id went to another process", {me.pid, me.start + 1}, false, true, true},
         {"the program still runs", me, false, true, false},
+        {"its start was not known and its id is taken", {me.pid, 0}, false, true, false},
         {"its documents are in the user's view", {ended, 2}, true, true, false},
         {"the user has closed them since", {ended, 3}, true, false, true},
     };
