@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/text.h"
 #include "platform/data/messages.h"
@@ -32,6 +33,9 @@ void FileManager::open() { ++users_; }
 void FileManager::close() {
     if (users_ == 0) return;
     if (--users_ == 0 && handle_.isOpen()) {
+        // A reservation no form gives back any more is left to the next opening.
+        if (reserved_ != 0) reservations_.letGo(reserved_);
+        reservations_.close();
         handle_.close();
         current_ = 0;
         reserved_ = 0;
@@ -61,6 +65,7 @@ Level FileManager::openNow() {
         return Level::Fatal;
     }
     if (handle_.database()->readOnly()) raise(MessageId::AccessDenied, info_.messageName);
+    if (autoNumberKey() >= 0) reservations_.open(database());
     return Level::Benign;
 }
 
@@ -88,27 +93,63 @@ Level FileManager::primeRecord() {
     if (Level level = useFile(); level != Level::Benign) return level;
     const store::FieldDef& field = def().fields[def().keys[key].fields.back()];
     for (;;) {
-        const Decimal next = table().highest(def().keys[key].fields.back()) + Decimal(1);
-        // A number past the field's range would wrap and then fail on every insert.
-        if (!store::fieldHolds(field, next))
-            return raise(MessageId::AutoNumberExhausted, info_.messageName, {}, def().keys[key].description);
-        store::setField(field, record_, Value(next));
-        if (std::optional<Position> pos = table().insert(record_)) {
-            reserved_ = *pos;
-            remember(*pos);
+        bool exhausted = false;
+        Position pos = 0;
+        const std::optional<Refusal> refusal = writeNow(
+            [&](store::Transaction& work) -> std::optional<Refusal> {
+                store::Table& t = work.table(*database());
+                const Decimal next = t.highest(def().keys[key].fields.back()) + Decimal(1);
+                // A number past the field's range would wrap and then fail on every insert.
+                exhausted = !store::fieldHolds(field, next);
+                if (exhausted) return refusalOf(t);
+                store::setField(field, record_, Value(next));
+                const std::optional<Position> added = t.insert(record_);
+                if (!added) return refusalOf(t);
+                pos = *added;
+                if (!reservations_.add(work, pos)) return refusalOf(reservations_.table(work));
+                return std::nullopt;
+            },
+            true);
+        if (!refusal) {
+            reserved_ = pos;
+            remember(pos);
             return Level::Benign;
         }
-        const Level answer = raise(MessageId::AutoIncrementError, info_.messageName, table().lastErrorText(),
-                                   def().keys[key].description);
+        if (pos != 0) reservations_.letGo(pos);
+        if (exhausted)
+            return raise(MessageId::AutoNumberExhausted, info_.messageName, {}, def().keys[key].description);
+        const Level answer =
+            raise(MessageId::AutoIncrementError, info_.messageName, refusal->text, def().keys[key].description);
         if (answer != Level::Benign) return answer;
     }
 }
 
 void FileManager::cancelAutoIncrement() {
     if (reserved_ == 0) return;
-    if (handle_.isOpen()) table().remove(reserved_);
-    if (current_ == reserved_) current_ = 0;
-    reserved_ = 0;
+    const Position pos = std::exchange(reserved_, 0);
+    if (current_ == pos) current_ = 0;
+    const std::optional<Refusal> refusal = writeNow(
+        [&](store::Transaction& work) -> std::optional<Refusal> {
+            store::Table& t = work.table(*database());
+            if (!t.remove(pos) && t.lastError() != store::Error::RecordNotAvailable) return refusalOf(t);
+            if (!reservations_.remove(work, pos)) return refusalOf(reservations_.table(work));
+            return std::nullopt;
+        },
+        true);
+    reservations_.letGo(pos);
+    if (refusal) tellNotGivenBack(*refusal);
+}
+
+void FileManager::tellNotGivenBack(const Refusal& refusal) {
+    const std::string folder = std::filesystem::path(database()->path()).parent_path().string();
+    showBulkFailure("Номер не освобождён",
+                    writeFailureText(refusal.error, folder, info_.messageName, refusal.text) +
+                        "\nПустая запись, зарезервированная формой, будет удалена при следующем открытии файла " +
+                        info_.messageName + ".");
+}
+
+std::shared_ptr<store::Database> FileManager::reservationList() const {
+    return reserved_ != 0 ? reservations_.listIfOpen() : nullptr;
 }
 
 void FileManager::clearBuffer() {
@@ -173,12 +214,14 @@ Level FileManager::refusedInsert(store::Error error, const std::string& text) {
     return Level::Notify;
 }
 
-std::optional<FileManager::Refusal> FileManager::writeNow(const std::function<bool(store::Table&)>& write) {
-    store::Transaction work({database()});
+std::optional<FileManager::Refusal> FileManager::writeNow(
+    const std::function<std::optional<Refusal>(store::Transaction&)>& write, bool listed) {
+    std::vector<std::shared_ptr<store::Database>> files{database()};
+    if (listed)
+        if (std::shared_ptr<store::Database> list = reservations_.list()) files.push_back(list);
+    store::Transaction work(files);
     if (!work.begun()) return Refusal{work.error(), work.errorText()};
-    store::Table& t = work.table(*database());
-    if (!write(t)) {
-        Refusal refusal{t.lastError(), t.lastErrorText()};
+    if (std::optional<Refusal> refusal = write(work)) {
         work.rollback();  // no file stays locked while a message is up
         return refusal;
     }
@@ -188,7 +231,9 @@ std::optional<FileManager::Refusal> FileManager::writeNow(const std::function<bo
 
 Level FileManager::insert() {
     if (Level level = useFile(); level != Level::Benign) return level;
-    store::Transaction work({database()});
+    std::vector<std::shared_ptr<store::Database>> files{database()};
+    if (std::shared_ptr<store::Database> list = reservationList()) files.push_back(list);
+    store::Transaction work(files);
     if (!work.begun()) return refusedInsert(work.error(), work.errorText());
     return insertThrough(work);
 }
@@ -196,13 +241,17 @@ Level FileManager::insert() {
 Level FileManager::insertThrough(store::Transaction& work) {
     store::Table& t = work.table(*database());
     const std::optional<Position> pos = write(t);
-    if (!pos) {
-        const store::Error error = t.lastError();
-        const std::string text = t.lastErrorText();
+    std::optional<Refusal> refusal;
+    if (!pos)
+        refusal = refusalOf(t);
+    else if (reservationList() && !reservations_.remove(work, reserved_))
+        refusal = refusalOf(reservations_.table(work));
+    if (refusal) {
         work.rollback();  // no file stays locked while a message is up
-        return refusedInsert(error, text);
+        return refusedInsert(refusal->error, refusal->text);
     }
     if (!work.commit()) return refusedInsert(work.error(), work.errorText());
+    if (reserved_ != 0) reservations_.letGo(reserved_);
     reserved_ = 0;
     remember(*pos);
     return Level::Benign;
@@ -217,9 +266,11 @@ Level FileManager::update() {
     for (;;) {
         // Compared under the write lock, so no change of another station is written over.
         bool changedElsewhere = false;
-        const std::optional<Refusal> refusal = writeNow([&](store::Table& t) {
+        const std::optional<Refusal> refusal = writeNow([&](store::Transaction& work) -> std::optional<Refusal> {
+            store::Table& t = work.table(*database());
             changedElsewhere = !t.unchanged(current_, snapshot_);
-            return !changedElsewhere && t.update(current_, record_);
+            if (changedElsewhere || !t.update(current_, record_)) return refusalOf(t);
+            return std::nullopt;
         });
         if (!refusal) {
             remember(current_);
@@ -241,7 +292,11 @@ Level FileManager::remove() {
     if (Level level = useFile(); level != Level::Benign) return level;
     if (current_ == 0) return Level::Notify;
     for (;;) {
-        const std::optional<Refusal> refusal = writeNow([&](store::Table& t) { return t.remove(current_); });
+        const std::optional<Refusal> refusal = writeNow([&](store::Transaction& work) -> std::optional<Refusal> {
+            store::Table& t = work.table(*database());
+            if (!t.remove(current_)) return refusalOf(t);
+            return std::nullopt;
+        });
         if (!refusal) {
             current_ = 0;
             return Level::Benign;

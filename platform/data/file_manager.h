@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/data/file_info.h"
+#include "platform/data/reserved_numbers.h"
 #include "platform/expr/bindings.h"
 #include "platform/runtime/error_messages.h"
 #include "platform/store/record_file.h"
@@ -42,6 +43,7 @@ public:
     // Makes sure the file is open for real, opening it now if it is not: a
     // per-database file under the current value of its name variable. A failure is
     // reported and answered with Fatal, the level that closes the asking window.
+    // Opening deletes the blank records that programs no longer running reserved.
     Level useFile();
     // A per-database file not open yet whose name is blank: no database is chosen, so
     // it has no records to reach (and using it would only say so).
@@ -51,10 +53,17 @@ public:
     std::shared_ptr<store::Database> database() const;
 
     // A new record: cleared (texts blank, numbers 0), the file's defaults, and the
-    // next number of an auto-numbered key, reserved at once by adding the record.
+    // next number of an auto-numbered key, reserved at once by adding the record
+    // (the highest number read and the record added under one write lock, so two
+    // stations never take the same number). See reserved_numbers.h.
     Level primeRecord();
-    // A cancelled insert gives its reserved number back.
+    // A cancelled insert gives its reserved number back, waiting for another
+    // station's lock as a whole-file write does; when it still cannot, the user is
+    // told, and the next opening of the file deletes the blank record.
     void cancelAutoIncrement();
+    // The list of reserved numbers while the buffer is a reservation: a transaction
+    // that saves the buffer holds it too (insertThrough takes the number off it).
+    std::shared_ptr<store::Database> reservationList() const;
 
     // The first record whose key equals the buffer; Notify and a cleared record when none.
     Level fetch(int keyIndex);
@@ -95,10 +104,15 @@ private:
         std::string text;
     };
 
+    static Refusal refusalOf(const store::Table& t) { return {t.lastError(), t.lastErrorText()}; }
+
     Level openNow();
-    // Runs `write` on the file in a transaction of its own, committed at once;
-    // nullopt when committed, else why nothing was changed.
-    std::optional<Refusal> writeNow(const std::function<bool(store::Table&)>& write);
+    // Runs `write` on the file (and on its list of reserved numbers, with `listed`) in
+    // a transaction of its own, committed at once; nullopt when committed, else why
+    // nothing was changed (`write` answers its own refusal).
+    std::optional<Refusal> writeNow(const std::function<std::optional<Refusal>(store::Transaction&)>& write,
+                                    bool listed = false);
+    void tellNotGivenBack(const Refusal& refusal);
     std::optional<Position> write(store::Table& t);
     Level refusedInsert(store::Error error, const std::string& text);
     int autoNumberKey() const;
@@ -110,6 +124,7 @@ private:
     int users_ = 0;
     Position current_ = 0;
     Position reserved_ = 0;
+    ReservedNumbers reservations_;
 };
 
 }  // namespace vx::data

@@ -188,6 +188,7 @@ Level RelationManager::insert() {
         if (Level level = all_.access(f).useFile(); level != Level::Benign) return level;
         databases.push_back(all_.access(f).database());
     }
+    if (std::shared_ptr<store::Database> list = fm.reservationList()) databases.push_back(list);
     store::Transaction work(databases);
     if (!work.begun()) {
         raise(MessageId::AddError, fm.info().messageName, work.errorText());

@@ -1,4 +1,11 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +204,113 @@ TEST_F(PassportFormTest, TheReservedNumberGoesWithTheForm) {
         ASSERT_EQ(passports().size(), 1u);  // reserved
         c.end();
         EXPECT_EQ(passports(), Lines{});
+    }
+}
+
+using vx::testing::countOnOtherStation;
+using vx::testing::HeldWriteLocks;
+
+// The number a cancelled form gives back waits for another station's lock as a whole-file write
+// does; when the lock outlasts the wait the user is told, and the next opening of the file
+// deletes the blank passport.
+TEST_F(PassportFormTest, ANumberGivenBackUnderAnotherStationsLockGoesAtTheNextOpeningAtTheLatest) {
+    const struct {
+        const char* what;
+        bool savedFirst;      // OK under the lock first, as during the other station's renumber
+        int lockEndsAfterMs;  // -1: the lock outlasts the wait
+    } cases[] = {
+        {"the other station's write ends within the wait", false, 500},
+        {"the other station holds the lock throughout", false, -1},
+        {"a save refused under the lock, then cancelled", true, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        openNew();
+        PLAY(h->type("?PAS:FIO", "Иванов"));
+        store::commitPendingWrites();
+        auto other = std::make_unique<HeldWriteLocks>(std::vector<std::string>{glo::PUT5.str()});
+        ASSERT_TRUE(other->held());
+        if (c.savedFirst) {
+            PLAY(h->press("?OK"));
+            ASSERT_FALSE(messages().empty());
+            EXPECT_TRUE(messages().back().starts_with("Ошибка добавления записи: ")) << messages().back();
+            PLAY(h->expectWindow("Updatepasport"));
+        }
+        std::thread ending;
+        if (c.lockEndsAfterMs >= 0)
+            ending = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.lockEndsAfterMs));
+                other.reset();
+            });
+        PLAY(h->answer("Yes"));
+        PLAY(h->press("?CANCEL"));
+        PLAY(h->expectClosed("Updatepasport"));
+        if (ending.joinable()) ending.join();
+        const std::string told = messages().back();
+        if (c.lockEndsAfterMs >= 0) {
+            EXPECT_EQ(told, "Было редактирование!: Выйти без сохранения?");
+            EXPECT_EQ(countOnOtherStation(glo::PUT5.str(), "SELECT count(*) FROM records"), 0);
+            continue;
+        }
+        EXPECT_TRUE(told.starts_with("Номер не освобождён: ")) << told;
+        EXPECT_TRUE(told.ends_with("\nПустая запись, зарезервированная формой, будет удалена при следующем "
+                                   "открытии файла pasport."))
+            << told;
+        other.reset();
+        EXPECT_EQ(countOnOtherStation(glo::PUT5.str(), "SELECT count(*) FROM records"), 1);
+        EXPECT_EQ(passports(), Lines{});  // read through the next opening
+    }
+}
+
+// Two more programs on the database, each with a passport form open: the one killed leaves its
+// blank passport to the next opening of the file; the one still running keeps its number, and so
+// does a form of the program that opens the file.
+TEST_F(PassportFormTest, TheNextOpeningDeletesWhatAKilledProgramReservedAndKeepsWhatARunningOneHolds) {
+    struct Station {
+        pid_t pid = -1;
+        int toParent[2] = {-1, -1}, fromParent[2] = {-1, -1};
+    };
+    // A station opens a new passport, says so and waits for a byte or the end of its pipe,
+    // then ends with the form still open.
+    const auto start = [&](Station& s) {
+        ASSERT_EQ(pipe(s.toParent), 0);
+        ASSERT_EQ(pipe(s.fromParent), 0);
+        s.pid = fork();
+        if (s.pid == 0) {
+            openNew();
+            store::commitPendingWrites();
+            char c = 'r';
+            if (write(s.toParent[1], &c, 1) != 1) _exit(2);
+            close(s.fromParent[1]);
+            [[maybe_unused]] const ssize_t got = read(s.fromParent[0], &c, 1);
+            _exit(0);
+        }
+        close(s.fromParent[0]);
+        char c = 0;
+        ASSERT_EQ(read(s.toParent[0], &c, 1), 1);
+    };
+    Station killed, running;
+    start(killed);
+    start(running);
+    openNew();
+    store::commitPendingWrites();
+    EXPECT_EQ(countOnOtherStation(glo::PUT5.str(), "SELECT count(*) FROM records"), 3);
+
+    kill(killed.pid, SIGKILL);
+    waitpid(killed.pid, nullptr, 0);
+    EXPECT_EQ(passports(), (Lines{"2 0 0 0 0  0-0-0 2 ''", "3 0 0 0 0  0-0-0 2 ''"}));
+
+    close(running.fromParent[1]);  // it ends with its form open, as a crash would
+    waitpid(running.pid, nullptr, 0);
+    EXPECT_EQ(passports(), (Lines{"3 0 0 0 0  0-0-0 2 ''"}));
+    PLAY(h->answer("Yes"));
+    PLAY(h->press("?CANCEL"));
+    EXPECT_EQ(passports(), Lines{});
+    for (Station* s : {&killed, &running}) {
+        close(s->toParent[0]);
+        close(s->toParent[1]);
     }
 }
 
