@@ -3,6 +3,8 @@
 // script: `vetrix --headless --script FILE --dir FOLDER [options]`, the folder
 // being its start folder and its configuration folder.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,27 @@ std::optional<ProgramRun> runProgram(std::string_view arguments, const std::file
 // script on the command line ("--today 10.06.2025").
 std::optional<ProgramRun> runScriptIn(const std::filesystem::path& script, const std::filesystem::path& folder,
                                       std::string_view options = {});
+
+// The program on a script in `folder`, as runScriptIn runs it, but in the background:
+// the test acts on it while it runs (a signal) and then waits for its end.
+class ScriptInBackground {
+public:
+    ScriptInBackground(const std::filesystem::path& script, const std::filesystem::path& folder,
+                       std::string_view options = {});
+    // Kills what is still running.
+    ~ScriptInBackground();
+    ScriptInBackground(const ScriptInBackground&) = delete;
+    ScriptInBackground& operator=(const ScriptInBackground&) = delete;
+
+    // The program's process; -1 when it could not be started (or its folder is unknown).
+    pid_t pid() const { return pid_; }
+    // Waits for its end.
+    ProgramRun finish();
+
+private:
+    std::filesystem::path folder_;
+    pid_t pid_ = -1;
+};
 
 // A script in a fresh folder of its own, removed afterwards.
 std::optional<ProgramRun> runScript(const std::filesystem::path& script, std::string_view options = {});

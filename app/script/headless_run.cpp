@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/script/session.h"
 #include "platform/core/dates.h"
+#include "platform/runtime/end_signals.h"
 
 namespace vx::script {
 
@@ -110,6 +111,7 @@ int runHeadless(const HeadlessOptions& options, const windows::WindowTable& wind
     app::processAttach();
     int status = 0;
     {
+        const rt::EndSignals endSignals;
         Session session(windows, frameOf(windows));
         status = session.run(std::get<Script>(parsed), out);
     }

@@ -23,7 +23,9 @@ struct HeadlessOptions {
 std::variant<std::monostate, HeadlessOptions, std::string> parseCommandLine(int argc, const char* const* argv);
 
 // Exit status: 0 when every command held, 1 when one failed (the transcript says
-// which), 2 when the script cannot be read or parsed or the start folder entered.
+// which), 2 when the script cannot be read or parsed or the start folder entered,
+// 128 + the signal's number when SIGTERM, SIGHUP or SIGINT ended the run: the
+// command being played ends, then every window closes as at the end of a script.
 // The transcript goes to `out`, problems of the run itself to `err`. The program
 // starts as for a user: the table's "Main" (the frame) opens before the first line.
 int runHeadless(const HeadlessOptions& options, const windows::WindowTable& windows, std::ostream& out,

@@ -6,6 +6,7 @@
 #include "app/script/file_dump.h"
 #include "app/script/play_command.h"
 #include "app/script/program_globals.h"
+#include "platform/runtime/end_signals.h"
 
 namespace vx::script {
 
@@ -37,6 +38,10 @@ int Session::run(const Script& script, std::ostream& transcript) {
         if (!o) {
             transcript << "FAILED at line " << c.line << ": " << c.source << ": " << o.refusal << "\n";
             return 1;
+        }
+        if (const int signal = rt::EndSignals::caught()) {
+            transcript << "ended by " << rt::endSignalName(signal) << " after line " << c.line << "\n";
+            return 128 + signal;
         }
     }
     transcript << "passed: " << script.size() << " commands\n";

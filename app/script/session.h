@@ -25,7 +25,9 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Plays the commands in order, writing each with its outcome (and the dumps) to
-    // `transcript`; stops at the first command that fails. 0 when all succeeded, else 1.
+    // `transcript`; stops at the first command that fails. 0 when all succeeded, else 1;
+    // 128 + the signal's number when an ending signal was caught (rt::EndSignals), after
+    // the command being played.
     int run(const Script& script, std::ostream& transcript);
 
     headless::Harness& harness() { return harness_; }

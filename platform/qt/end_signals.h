@@ -8,8 +8,9 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <csignal>
 #include <memory>
+
+#include "platform/runtime/end_signals.h"
 
 namespace vx::qt {
 
@@ -26,9 +27,9 @@ private:
     void ending();
 
     MainLoop& loop_;
+    rt::EndSignals caught_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QTimer grace_;
-    struct sigaction previous_[3] = {};
 };
 
 }  // namespace vx::qt

@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include "platform/runtime/end_signals.h"
 #include "tests/other_station.h"
 #include "tests/script_run.h"
 
@@ -113,6 +117,64 @@ TEST_F(VetrixBinary, AReferenceFileWithoutItsLabelEndsTheProgramNamingIt) {
         EXPECT_NE(broken.transcript.find(c.said), std::string::npos) << broken.transcript;
     }
     ::unsetenv("ASAN_OPTIONS");
+}
+
+// A session ending, a closed terminal or Ctrl+C while a passport form is open: the command
+// being played ends, every window closes as at the end of a script, the form gives its
+// number back, and the status tells the signal.
+TEST_F(VetrixBinary, AnEndingSignalClosesEveryWindowAndTheOpenFormGivesItsNumberBack) {
+    std::string script = R"(window BrowseBD
+key ?BROWSE:1 Alt+F10
+press ?INSERT:4
+type ?RID:NAME "Район"
+press ?RID:CHEK
+press ?OK
+press ?INSERT
+key ?KON:KOD Alt+F10
+type ?KON:PATH "."
+type ?KON:NAME "Учебная"
+press ?OK
+click ?LIST 1
+window Main
+menu "Планирование и учёт мероприятий" "БД животных, планирование"
+press ?INSERT:3
+type ?HOZ:IDHOZ "7"
+type ?HOZ:NAME "Заречное"
+press ?OK
+press ?INSERT
+type ?FER:IDFERM "3"
+type ?FER:NAME "Луговая"
+press ?OK
+press ?INSERT:2
+expect window Updatepasport
+type ?PAS:FIO "Иванов"
+)";
+    // Time for the signal to come while the form is open.
+    for (int i = 0; i < 2000; ++i) script += "wait 86400s\n";
+    const fs::path passports = folder_ / "pasport.tps";
+    const auto stored = [&] {
+        if (!fs::exists(passports)) return int64_t{-1};
+        return vx::testing::countOnOtherStation(passports.string(), "SELECT count(*) FROM records");
+    };
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(vx::rt::endSignalName(signal));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        std::ofstream(folder_ / "session.vxs", std::ios::binary) << script;
+        vx::testing::ScriptInBackground program(folder_ / "session.vxs", folder_, "--today 10.06.2025");
+        ASSERT_GT(program.pid(), 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (stored() != 1 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(stored(), 1) << "the form did not reserve its number";
+        ::kill(program.pid(), signal);
+        const ProgramRun run = program.finish();
+        EXPECT_EQ(run.status, 128 + signal) << run.transcript;
+        EXPECT_NE(run.transcript.find(std::string("ended by ") + vx::rt::endSignalName(signal) + " after line "),
+                  std::string::npos)
+            << run.transcript;
+        EXPECT_EQ(stored(), 0);
+    }
 }
 
 }  // namespace
