@@ -1,6 +1,7 @@
 #include "platform/classes/form_manager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/classes/form_history.h"
 #include "platform/classes/insert_priming.h"
@@ -97,10 +98,15 @@ Level FormManager::beforeOpen() {
     return Level::Benign;
 }
 
-void FormManager::afterOpen() {
+void FormManager::noteShownValues() {
+    opened_.clear();
     for (ui::ControlId id : window().allControls())
         if (const auto* e = window().as<ui::EntryControl>(id); e && e->range() && e->binding().bound())
             opened_[id] = e->binding().read();
+}
+
+void FormManager::afterOpen() {
+    noteShownValues();
     window().setDefaultButton(window().idOf(ok_)).setCancelButton(window().idOf(cancel_));
     const std::string& text = request() == rq::View ? viewText_ : request() == rq::Insert ? insertText_ : changeText_;
     if (!text.empty()) window().setStatusText(2, text);
@@ -185,9 +191,90 @@ Level FormManager::TakeCompleted() {
     data::FileManager& fm = primary();
     saveHistory(procedure(), fm.def(), fm.record());
     const Level saved = request() == rq::Insert ? primary_.insert() : primary_.update();
-    if (saved != Level::Benign) return saved == Level::Fatal ? Level::Fatal : Level::Notify;
+    if (saved == Level::Fatal) return Level::Fatal;
+    if (saved != Level::Benign) {
+        if (request() != rq::Insert) takeStoredRecord();
+        return Level::Notify;
+    }
     setResponse(rs::Completed);
     return Level::Fatal;
+}
+
+namespace {
+
+bool sameField(const store::FieldDef& field, const void* a, const void* b) {
+    const Value x = store::getField(field, a), y = store::getField(field, b);
+    return x.isNumber() ? y.isNumber() && x.number() == y.number() : x.text() == y.text();
+}
+
+// A caption as the user reads it: without its accelerator mark and a closing colon.
+std::string shownCaption(std::string caption) {
+    std::erase(caption, '&');
+    caption = clip(caption);
+    while (caption.ends_with(':')) caption = clip(caption.substr(0, caption.size() - 1));
+    return caption;
+}
+
+std::string quotedList(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "«" : ", «") + name + "»";
+    return out;
+}
+
+}  // namespace
+
+void FormManager::takeStoredRecord() {
+    data::FileManager& fm = primary();
+    const store::FileDef& def = fm.def();
+    if (fm.current() == 0) return;
+    const auto destroy = [&def](void* record) { def.ops.destroy(record); };
+    const std::unique_ptr<void, decltype(destroy)> mine(def.ops.create(), destroy);
+    def.ops.copy(mine.get(), fm.record());
+    if (fm.reget(fm.current()) != Level::Benign) {
+        def.ops.copy(fm.record(), mine.get());
+        if (fm.table().lastError() == store::Error::RecordNotAvailable)
+            ui::messageBox(window().caption(), "Запись удалена на другой станции, сохранить её нельзя.|Нажмите «" +
+                                                   shownCaption(control(cancel_).text()) + "».");
+        return;
+    }
+    if (store::sameRecord(def, fm.record(), loaded_)) {  // refused for another reason
+        def.ops.copy(fm.record(), mine.get());
+        return;
+    }
+    std::vector<int> changedHere;
+    std::vector<std::string> changedBoth;
+    for (int f = 0; f < static_cast<int>(def.fields.size()); ++f) {
+        const store::FieldDef& field = def.fields[f];
+        if (sameField(field, mine.get(), loaded_)) continue;
+        changedHere.push_back(f);
+        if (!sameField(field, fm.record(), loaded_) && !sameField(field, fm.record(), mine.get()))
+            changedBoth.push_back(fieldCaption(f));
+    }
+    def.ops.copy(loaded_, fm.record());
+    noteShownValues();
+    for (int f : changedHere) store::setField(def.fields[f], fm.record(), store::getField(def.fields[f], mine.get()));
+    Reset(true);
+    window().display();
+    std::string text = "Форма показывает запись, как её сохранила другая станция, с вашими изменениями.";
+    if (changedBoth.size() == 1)
+        text += "|Поле " + quotedList(changedBoth) + " другая станция тоже изменила: в форме ваше значение.";
+    if (changedBoth.size() > 1)
+        text += "|Поля " + quotedList(changedBoth) + " другая станция тоже изменила: в форме ваши значения.";
+    ui::messageBox(window().caption(), text + "|Нажмите «" + shownCaption(control(ok_).text()) + "», чтобы сохранить.");
+}
+
+std::string FormManager::fieldCaption(int field) const {
+    const store::FieldDef& f = primary().def().fields[field];
+    const void* variable = f.addr(primary().record());
+    for (ui::ControlId id : window().allControls()) {
+        const ui::Control* c = window().control(id);
+        if (!c->binding().refersTo(variable)) continue;
+        std::string caption;
+        if (const ui::Control* prompt = window().control(c->useName() + ":PROMPT")) caption = prompt->text();
+        else if (c->kind() == ui::ControlKind::Check || c->kind() == ui::ControlKind::Option) caption = c->text();
+        if (caption = shownCaption(caption); !caption.empty()) return caption;
+    }
+    return primary().def().prefix + ":" + f.name;
 }
 
 bool FormManager::changed() const { return !store::sameRecord(primary().def(), loaded_, primary().record()); }

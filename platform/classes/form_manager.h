@@ -15,10 +15,13 @@
 // user had confirmed it (each accepted and field-event handler runs once more,
 // and every control shows its variable after each one), checks every entry's
 // range (a value the form opened with passes, so a stored record saves again
-// unchanged), then the history copy takes the record and the record is saved. Cancel or the close box asks first
-// when the record differs from what the form loaded. Ctrl+H (or the frame's
-// history button) puts back, into the focused control, its field's value in
-// the record this form saved last on this thread.
+// unchanged), then the history copy takes the record and the record is saved. A
+// change another station saved first is refused; the form then takes the record as
+// it is stored now with the fields this user changed laid over it, and says so
+// (naming the fields both changed), so the next OK saves both stations' changes.
+// Cancel or the close box asks first when the record differs from what the form
+// loaded. Ctrl+H (or the frame's history button) puts back, into the focused
+// control, its field's value in the record this form saved last on this thread.
 
 #include <map>
 #include <string>
@@ -69,6 +72,14 @@ protected:
 private:
     Level refuse(rt::MessageId message);
     Level retrieve();
+    // What each entry with a range shows now, as the value it accepts unchanged.
+    void noteShownValues();
+    // After a refused change: the stored record, when another station changed it, with
+    // this user's changes over it; the user is told what the next OK does.
+    void takeStoredRecord();
+    // The caption the user sees for a field of the record: the prompt of its control, a
+    // check box's or an option's own text; else the field's name.
+    std::string fieldCaption(int field) const;
     bool acceptAll();
     bool changed() const;
     bool positivesGiven();

@@ -39,6 +39,15 @@ Value Binding::read() const {
                       ref_);
 }
 
+bool Binding::refersTo(const void* variable) const {
+    return std::visit(Overloaded{
+                          [](std::monostate) { return false; },
+                          [](const Custom&) { return false; },
+                          [&](const auto* p) { return static_cast<const void*>(p) == variable; },
+                      },
+                      ref_);
+}
+
 bool Binding::holds(const Value& v) const {
     const Decimal n = v.toNumber();
     return std::visit(Overloaded{

@@ -32,6 +32,8 @@ public:
     static Binding custom(Getter get, Setter set);
 
     bool bound() const { return !std::holds_alternative<std::monostate>(ref_); }
+    // Whether the variable is the one at `variable` (a record field's address).
+    bool refersTo(const void* variable) const;
     // The variable's value; an unbound binding reads as "".
     Value read() const;
     // Stores the value; an unbound binding ignores it.

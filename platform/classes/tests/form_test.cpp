@@ -105,6 +105,57 @@ TEST_F(FormTest, CancelAfterChangesAsksFirst) {
     PLAY(h->expectClosed("GroupForm"));
 }
 
+// Another station changed the group while the form had it open: the refused OK takes the group as
+// stored with this user's changes over it, naming a field without a caption by its name, and the
+// next OK stores both.
+TEST_F(FormTest, ASaveAnotherStationOvertookTakesTheStoredRecordWithThisUsersChangesOverIt) {
+    PLAY(call(rq::Change, 2));
+    PLAY(h->type("?GRP:NAME", "Гамма"));
+    PLAY(h->press("?GRP:CHEK"));
+    data::FileManager& other = files().access(GRP);  // another station, through its own managers
+    other.open();
+    group().KOD = 2;
+    ASSERT_EQ(other.fetch(0), Level::Benign);
+    group().KOD = 3;
+    group().NAME = "Дельта";
+    ASSERT_EQ(other.update(), Level::Benign);
+    other.close();
+
+    PLAY(h->press("?OK"));
+    const Lines shown = messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Запись не изменена: Запись изменена на другой станции.");
+    EXPECT_EQ(shown[1], ": Форма показывает запись, как её сохранила другая станция, с вашими изменениями.\n"
+                        "Поле «GRP:NAME» другая станция тоже изменила: в форме ваше значение.\n"
+                        "Нажмите «Да», чтобы сохранить.");
+    PLAY(h->expectValue("?GRP:KOD", "3"));
+    PLAY(h->expectValue("?GRP:NAME", "Гамма"));
+    PLAY(h->press("?OK"));
+    PLAY(h->expectClosed("GroupForm"));
+    EXPECT_EQ(groups(), (Lines{"1 Альфа 1", "3 Гамма 0"}));
+    EXPECT_EQ(answers, (std::vector<Byte>{rs::Completed}));
+}
+
+TEST_F(FormTest, ARecordAnotherStationDeletedMeanwhileSaysItCannotBeSavedAndKeepsWhatWasTyped) {
+    PLAY(call(rq::Change, 2));
+    PLAY(h->type("?GRP:NAME", "Гамма"));
+    data::FileManager& other = files().access(GRP);
+    other.open();
+    group().KOD = 2;
+    ASSERT_EQ(other.fetch(0), Level::Benign);
+    ASSERT_EQ(other.remove(), Level::Benign);
+    other.close();
+
+    PLAY(h->press("?OK"));
+    EXPECT_EQ(messages(), (Lines{"Запись не изменена: Запись изменена на другой станции.",
+                                 ": Запись удалена на другой станции, сохранить её нельзя.\nНажмите «Отмена»."}));
+    PLAY(h->expectValue("?GRP:NAME", "Гамма"));
+    PLAY(h->answer("Yes"));
+    PLAY(h->press("?CANCEL"));
+    PLAY(h->expectClosed("GroupForm"));
+    EXPECT_EQ(groups(), (Lines{"1 Альфа 1"}));
+}
+
 TEST_F(FormTest, ViewShowsTheRecordReadOnlyAndOkOnlyCloses) {
     PLAY(call(rq::View, 2));
     PLAY(h->expectStatus(2, "View Record"));

@@ -401,6 +401,45 @@ TEST_F(StoredPassportTest, AStoredBirthDateAfterTodaySavesAgainUnchangedButIsRef
     EXPECT_EQ(passports(), (Lines{"1 1 2 1 11 31.12.9999 0-0-0 2 ''"}));
 }
 
+// Two stations change one passport: the second to save is refused once, then its form shows the
+// stored passport with its own changes, and its next OK stores both.
+TEST_F(StoredPassportTest, ASaveAnotherStationOvertookStoresBothStationsChangesAtTheNextOk) {
+    const struct {
+        const char* what;
+        const char* otherStation;
+        const char* explanation;
+    } cases[] = {
+        {"the other station changed the owner", "UPDATE records SET FIO = 'Петров'",
+         "Форма показывает запись, как её сохранила другая станция, с вашими изменениями.\n"
+         "Нажмите «Да», чтобы сохранить."},
+        {"the other station changed the owner and the name too",
+         "UPDATE records SET FIO = 'Петров', KLICH = 'Буренка'",
+         "Форма показывает запись, как её сохранила другая станция, с вашими изменениями.\n"
+         "Поле «Кличка» другая станция тоже изменила: в форме ваше значение.\n"
+         "Нажмите «Да», чтобы сохранить."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(onOtherStation(glo::PUT5.str(), "UPDATE records SET FIO = '', KLICH = ''"));
+        openStored(rt::request::Change);
+        PLAY(h->type("?PAS:KLICH", "Зорька"));
+        ASSERT_TRUE(onOtherStation(glo::PUT5.str(), c.otherStation));
+        const std::size_t before = messages().size();
+        PLAY(h->press("?OK"));
+        ASSERT_EQ(messages().size(), before + 2);
+        EXPECT_EQ(messages()[before], "Запись не изменена: Запись изменена на другой станции.");
+        EXPECT_EQ(messages()[before + 1], std::string("Паспорт животного: ") + c.explanation);
+        PLAY(h->expectValue("?PAS:FIO", "Петров"));
+        PLAY(h->expectValue("?PAS:KLICH", "Зорька"));
+        PLAY(h->press("?OK"));
+        PLAY(h->expectClosed("Updatepasport"));
+        EXPECT_EQ(response, rt::response::Completed);
+        EXPECT_EQ(countOnOtherStation(glo::PUT5.str(),
+                                      "SELECT count(*) FROM records WHERE FIO = 'Петров' AND KLICH = 'Зорька'"),
+                  1);
+    }
+}
+
 TEST_F(StoredPassportTest, AViewedPassportOnlyShows) {
     openStored(rt::request::View);
     PLAY(h->expectStatus(2, "View Record"));
