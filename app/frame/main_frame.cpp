@@ -1,6 +1,7 @@
 #include "app/frame/main_frame.h"
 
 #include <filesystem>
+#include <set>
 
 #include "app/frame/frame_clock.h"
 #include "app/frame/frame_items.h"
@@ -46,6 +47,7 @@ public:
         switch (event().kind) {
         case ui::EventKind::OpenWindow: opened(); break;
         case ui::EventKind::Timer: showClock(); break;
+        case ui::EventKind::EndAnswered: return endAnswered();
         default: break;
         }
         return level;
@@ -70,7 +72,41 @@ public:
         return classes::WindowManager::TakeFieldEvent();
     }
 
+protected:
+    // The close box or "Выход": the other windows are asked one by one first.
+    Level takeCloseRequest() override {
+        if (ending_) return Level::Benign;
+        ending_ = true;
+        asked_.clear();
+        return askNextToEnd();
+    }
+
 private:
+    // Each window is asked once, the top one of its thread, so a form comes before the list it
+    // stands over; when every one has agreed, the frame closes, and the rest with it.
+    Level askNextToEnd() {
+        const auto& open = ui::desktop().windows();
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            ui::Window& w = **it;
+            if (&w == &window() || w.thread() == window().thread() || asked_.contains(w.id()) ||
+                ui::desktop().topWindowOf(w.thread()) != &w)
+                continue;
+            asked_.insert(w.id());
+            w.askToEnd(window().id());
+            return Level::Benign;
+        }
+        ending_ = false;
+        return Level::Fatal;
+    }
+
+    // A window whose user kept it keeps the program running.
+    Level endAnswered() {
+        if (!ending_) return Level::Benign;
+        if (event().code != ui::kEndKept) return askNextToEnd();
+        ending_ = false;
+        return Level::Benign;
+    }
+
     void opened() {
         ui::desktop().changeLook([](ui::Look& l) {
             l.tooltipCharset = 204;
@@ -149,6 +185,8 @@ private:
     }
 
     const windows::WindowTable& windows_;
+    bool ending_ = false;
+    std::set<ui::WindowId> asked_;
 };
 
 }  // namespace

@@ -7,7 +7,10 @@
 // procedures and stacks are those of the window table, so a window not built yet
 // leaves its item shown and doing nothing. When the frame opens
 // it records the start folder in PUTK and starts BrowseBD. Closing the frame
-// first closes every other window (each writes its placement).
+// (its close box, "Выход") first asks every other window in turn: a form holding
+// an unsaved edit comes to the front with its question, and "Нет" keeps it and
+// the program. Once all have agreed, every other window closes (each writes its
+// placement), then the frame. The desktop's ending signals close without asking.
 
 #include "windows/window_table.h"
 

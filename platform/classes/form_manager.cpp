@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/thread_state.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text_controls.h"
 
@@ -285,7 +286,13 @@ Level FormManager::takeCloseRequest() {
         return Level::Fatal;
     }
     window().update();
-    if (changed() && rt::GLOBALERRORS.raise(rt::MessageId::ConfirmCancel) != Level::Benign) {
+    if (!changed()) {
+        setResponse(rs::Cancelled);
+        return Level::Fatal;
+    }
+    // Asked by the frame's close, the form comes to the front before it asks.
+    ui::desktop().activate(window());
+    if (rt::GLOBALERRORS.raise(rt::MessageId::ConfirmCancel) != Level::Benign) {
         window().select(firstControl());
         return Level::Notify;
     }

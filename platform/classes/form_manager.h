@@ -68,6 +68,8 @@ protected:
     void afterOpen() override;
     void restoreField(ui::ControlId control) override;
     Level takeCloseRequest() override;
+    // A form asks, wherever it stands: it holds what its user typed.
+    Level takeEndRequest() override { return closeAtEnd(); }
 
 private:
     Level refuse(rt::MessageId message);

@@ -119,7 +119,9 @@ bool WindowManager::isField(std::string_view useName) const {
     return c && field() != 0 && compareTextNoCase(c->useName(), useName) == 0;
 }
 
-bool WindowManager::foreign(const ui::Event& e) const { return e.from != 0 && e.from != window_.id(); }
+bool WindowManager::foreign(const ui::Event& e) const {
+    return e.kind == ui::EventKind::Accepted && e.from != 0 && e.from != window_.id();
+}
 
 Level WindowManager::processEvent(const ui::Event& e) {
     events_.push_back(e);
@@ -176,9 +178,18 @@ Level WindowManager::TakeWindowEvent() {
     case ui::EventKind::OpenWindow: Reset(true); return Level::Benign;
     case ui::EventKind::CloseWindow: return takeCloseRequest();
     case ui::EventKind::CloseDown: return Level::Fatal;
+    case ui::EventKind::EndAsked: return takeEndRequest();
     case ui::EventKind::Completed: return TakeCompleted();
     default: return Level::Benign;
     }
+}
+
+Level WindowManager::takeEndRequest() { return window_.overAnother() ? closeAtEnd() : Level::Benign; }
+
+Level WindowManager::closeAtEnd() {
+    const Level level = takeCloseRequest();
+    if (level != Level::Fatal) window_.keepAtEnd();
+    return level;
 }
 
 Level WindowManager::TakeAccepted() {

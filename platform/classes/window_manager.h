@@ -131,6 +131,12 @@ protected:
     virtual void restoreField(ui::ControlId) {}
     // A close asked for by the user or a close button; Fatal closes.
     virtual Level takeCloseRequest() { return Level::Fatal; }
+    // The frame is closing and asks this window (EndAsked). A window over another of its thread
+    // closes as its close box would, so the one under it can be asked next; a window at the
+    // bottom of its thread has nothing to ask: it agrees and stays until the frame closes it.
+    virtual Level takeEndRequest();
+    // Closes as the close box would; a window whose user keeps it tells the frame so.
+    Level closeAtEnd();
 
     void setHistoryKey(ui::Key k) { historyKey_ = k; }
     // The first field, or the first control in tab order.

@@ -7,6 +7,8 @@ std::string_view eventName(EventKind kind) {
     case EventKind::OpenWindow: return "OpenWindow";
     case EventKind::CloseWindow: return "CloseWindow";
     case EventKind::CloseDown: return "CloseDown";
+    case EventKind::EndAsked: return "EndAsked";
+    case EventKind::EndAnswered: return "EndAnswered";
     case EventKind::GainFocus: return "GainFocus";
     case EventKind::LoseFocus: return "LoseFocus";
     case EventKind::Completed: return "Completed";

@@ -17,6 +17,8 @@ enum class EventKind {
     OpenWindow,
     CloseWindow,  // the user (or a post) asks the window to close
     CloseDown,    // the program is ending: the window must close
+    EndAsked,     // the frame is closing: the window closes as its close box would, or its user keeps it
+    EndAnswered,  // to the frame: Event::from answered EndAsked; Event::code is kEndKept when it stays
     GainFocus,    // the window became the active one
     LoseFocus,
     Completed,  // posted by a form when its work is done
@@ -46,6 +48,9 @@ enum class EventKind {
     User,
 };
 
+// EndAnswered's code when the window's user keeps it, and with it the program.
+constexpr int kEndKept = 1;
+
 struct Event {
     EventKind kind = EventKind::User;
     ControlId control = 0;
@@ -53,7 +58,7 @@ struct Event {
     int row = -1;        // a list row (0-based, as displayed): clicked, or moved to; ScrollDrag: thumb position
     int column = -1;     // a list column (0-based) for clicks and header events
     WindowId from = 0;   // the window that posted it, when another window did
-    int code = 0;        // User: the program's own code
+    int code = 0;        // User: the program's own code; EndAnswered: kEndKept or 0
     std::string file{};  // RecordsWritten: the file's label
 
     bool isFieldIndependent() const { return control == 0; }

@@ -233,10 +233,19 @@ void Window::close() {
     open_ = false;
     queue_.clear();
     desktop().closed(*this);
+    answerEnd(false);
 }
 
 bool Window::blocked() const {
     return open_ && (desktop().topWindowOf(thread_) != this || desktop().threadInDialog(thread_));
+}
+
+bool Window::overAnother() const {
+    for (const Window* w : desktop().windows()) {
+        if (w == this) return false;
+        if (w->thread_ == thread_) return true;
+    }
+    return false;
 }
 
 void Window::noteChanged(ControlId id) {

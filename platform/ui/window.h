@@ -136,6 +136,13 @@ public:
     // window is not open, or when it must wait but does not run on a thread.
     Event nextEvent();
 
+    // ---- the frame's close asks each window in turn
+    // Posts EndAsked; the window answers `asker` with EndAnswered. It agrees by taking its
+    // next event after EndAsked or by closing, whichever comes first, unless it kept itself.
+    void askToEnd(WindowId asker);
+    // The user keeps this window, and with it the program: the asker hears so at once.
+    void keepAtEnd();
+
     // ---- timer, in hundredths of a second (0: none)
     int timer() const { return timer_; }
     Window& setTimer(int hundredths);
@@ -172,6 +179,8 @@ public:
     rt::ThreadId thread() const { return thread_; }
     // Covered by a later window of its thread, or its thread waits for a dialog.
     bool blocked() const;
+    // Opened over an earlier window of its thread (a form or a picker over its list).
+    bool overAnother() const;
 
     // ---- for the desktop and renderers
     // Marks a control (or, with 0, the window itself) changed.
@@ -185,6 +194,7 @@ public:
     bool hasQueued(EventKind kind) const;
 
 private:
+    void answerEnd(bool kept);
     void adopt(std::unique_ptr<Control> c, ControlId parent);
     void collect(ControlId id, std::vector<ControlId>& out) const;
     void showVariables(bool keepTyping);
@@ -203,6 +213,8 @@ private:
     ControlId defaultButton_ = 0, cancelButton_ = 0;
     std::vector<Key> alerts_;
     std::deque<Event> queue_;
+    WindowId endAsker_ = 0;  // the frame waiting for this window's answer to EndAsked
+    bool endTaken_ = false;  // EndAsked was handed out and not answered yet
 
     int timer_ = 0;
     long long timerDue_ = 0;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/window.h"
@@ -14,6 +15,8 @@ void Window::post(Event e) {
 
 Event Window::nextEvent() {
     if (!open_) throw std::logic_error("nextEvent on a window that is not open: " + procedure_);
+    // The frame's question is behind it and the window did not keep itself: it agreed.
+    if (endTaken_) answerEnd(false);
     // After each event every control shows its variable, except what is being typed.
     showVariables(true);
     flush();
@@ -23,7 +26,25 @@ Event Window::nextEvent() {
     if (!open_) return Event{EventKind::CloseDown};
     Event e = queue_.front();
     queue_.pop_front();
+    if (e.kind == EventKind::EndAsked) endTaken_ = true;
     return e;
+}
+
+void Window::askToEnd(WindowId asker) {
+    endAsker_ = asker;
+    post(Event{EventKind::EndAsked});
+}
+
+void Window::keepAtEnd() { answerEnd(true); }
+
+void Window::answerEnd(bool kept) {
+    const WindowId asker = std::exchange(endAsker_, 0);
+    endTaken_ = false;
+    if (asker == 0) return;
+    Event answer{EventKind::EndAnswered};
+    answer.from = id_;
+    answer.code = kept ? kEndKept : 0;
+    desktop().post(asker, answer);
 }
 
 bool Window::hasQueued(EventKind kind) const {

@@ -32,6 +32,7 @@
 #include "platform/classes/ini_manager.h"
 #include "platform/core/dates.h"
 #include "platform/qt/front_end.h"
+#include "platform/qt/tests/message_answerer.h"
 #include "platform/qt/window_view.h"
 #include "platform/runtime/ini_file.h"
 #include "platform/runtime/thread_state.h"
@@ -474,10 +475,14 @@ TEST(WindowScreens, EveryWindowOpensAndIsDrawn) {
     ASSERT_TRUE(pumpUntil([&] { return ui::desktop().windows().size() > forms; }));
     keepPicture(frontEnd, *ui::desktop().windows().back(), "Updatevpo_done.png");
 
-    // The user leaves the program with the query form still open on the register's thread.
+    // The user leaves the program with the query form still open on the register's thread; a
+    // form whose new record the program filled in as it opened asks first and is answered "Да".
+    qt::testing::MessageAnswerer answers;
+    answers.button = QMessageBox::Yes;
     ui::desktop().frame()->post(ui::Event{ui::EventKind::CloseWindow});
     frontEnd.loop().requestStep();
     EXPECT_TRUE(pumpUntil([] { return ui::desktop().windows().empty() && rt::threadCount() == 0; }));
+    for (const std::string& asked : answers.shown) EXPECT_EQ(asked, "Было редактирование!: Выйти без сохранения?");
     QDir(QString::fromStdString(folder)).removeRecursively();
 }
 

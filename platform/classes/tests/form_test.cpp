@@ -3,6 +3,7 @@
 #include "platform/classes/tests/classes_fixture.h"
 #include "platform/classes/tests/test_windows.h"
 #include "platform/runtime/thread_state.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/layout.h"
 
 namespace vx::classes::testing {
@@ -154,6 +155,46 @@ TEST_F(FormTest, ARecordAnotherStationDeletedMeanwhileSaysItCannotBeSavedAndKeep
     PLAY(h->press("?CANCEL"));
     PLAY(h->expectClosed("GroupForm"));
     EXPECT_EQ(groups(), (Lines{"1 Альфа 1"}));
+}
+
+// The frame's close asks each window in turn and hears its answer: a form with an edit asks
+// its question, a window over another of its thread closes, a list at the bottom agrees and stays.
+TEST_F(FormTest, AWindowAskedAtTheFramesCloseAnswersWhetherItsUserKeepsIt) {
+    std::vector<int> heard;
+    h->addProcedure("Asker", [&heard] {
+        ui::Window w(ui::WindowKind::Plain, "Asker");
+        w.open();
+        for (ui::Event e = w.nextEvent(); e.kind != ui::EventKind::CloseDown; e = w.nextEvent())
+            if (e.kind == ui::EventKind::EndAnswered) heard.push_back(e.code);
+    });
+    PLAY(h->start("Asker"));
+    const ui::WindowId asker = h->windowsOf("Asker").front()->id();
+    const auto ask = [&](std::string_view procedure) {
+        h->windowsOf(procedure).back()->askToEnd(asker);
+        return h->settle();
+    };
+    PLAY(h->start("GroupList"));
+    PLAY(h->press("?CHANGE"));
+    PLAY(h->type("?GRP:NAME", "Другое"));
+    PLAY(h->answer("No"));
+    PLAY(ask("GroupForm"));
+    PLAY(h->expectMessage("Было редактирование!", "Выйти без сохранения?"));
+    PLAY(h->expectWindow("GroupForm"));
+    EXPECT_EQ(heard, std::vector<int>{ui::kEndKept});
+
+    PLAY(h->answer("Yes"));
+    PLAY(ask("GroupForm"));
+    PLAY(h->expectMessage("Было редактирование!", "Выйти без сохранения?"));
+    PLAY(h->expectClosed("GroupForm"));
+    EXPECT_EQ(groups(), (Lines{"1 Альфа 1", "2 Бета 1"}));
+    PLAY(h->window("GroupList"));
+    PLAY(h->press("?QUERY"));
+    PLAY(ask("QueryForm"));
+    PLAY(h->expectClosed("QueryForm"));
+    PLAY(ask("GroupList"));
+    PLAY(h->expectWindow("GroupList"));
+    PLAY(h->expectNoMessage());
+    EXPECT_EQ(heard, (std::vector<int>{ui::kEndKept, 0, 0, 0}));
 }
 
 TEST_F(FormTest, ViewShowsTheRecordReadOnlyAndOkOnlyCloses) {

@@ -125,4 +125,9 @@ QPoint ManagedDesktop::titleBar(const QWidget& w) {
     return {outer.left() + 60, (outer.top() + w.geometry().top()) / 2};
 }
 
+QPoint ManagedDesktop::closeBox(const QWidget& w) {
+    const QRect outer = w.frameGeometry();
+    return {outer.right() - 12, (outer.top() + w.geometry().top()) / 2};
+}
+
 }  // namespace vx::qt::testing

@@ -21,6 +21,8 @@ public:
     static void type(const std::string& text);
     // Where a click lands on a window's title bar: the window system's, or an MDI child's own.
     static QPoint titleBar(const QWidget& w);
+    // Where a click lands on the close box of a window of its own (openbox's, at the right of its bar).
+    static QPoint closeBox(const QWidget& w);
 };
 
 }  // namespace vx::qt::testing
