@@ -40,10 +40,12 @@ int runForUser(int argc, char** argv) {
 int main(int argc, char** argv) {
     vx::pages::setPdfWriter(vx::qt::writePdf);
     const auto options = vx::script::parseCommandLine(argc, argv);
-    if (const std::string* usage = std::get_if<std::string>(&options)) {
-        std::cerr << "vetrix: " << *usage << "\n"
-                  << "usage: vetrix                (the program in a window)\n"
-                  << "       vetrix --headless --script FILE [--dir FOLDER] [--today dd.mm.yyyy]\n";
+    if (std::holds_alternative<vx::script::UsageAsked>(options)) {
+        std::cout << vx::script::usage();
+        return 0;
+    }
+    if (const std::string* wrong = std::get_if<std::string>(&options)) {
+        std::cerr << "vetrix: " << *wrong << "\n" << vx::script::usage();
         return 2;
     }
     if (const auto* headless = std::get_if<vx::script::HeadlessOptions>(&options))

@@ -59,14 +59,30 @@ std::function<void()> frameOf(const windows::WindowTable& windows) {
 
 }  // namespace
 
-std::variant<std::monostate, HeadlessOptions, std::string> parseCommandLine(int argc, const char* const* argv) {
+std::string_view usage() {
+    return "usage: vetrix                the program in a window; its start folder is $XDG_DATA_HOME/vetrix\n"
+           "       vetrix --headless --script FILE [--dir FOLDER] [--today dd.mm.yyyy]\n"
+           "                             plays the session written in FILE against the program's windows\n"
+           "                             with no display and prints a transcript of it\n"
+           "       vetrix --help         prints this\n"
+           "  --dir FOLDER    the start folder of a headless run (default: the current folder)\n"
+           "  --today DATE    fixes today's date as dd.mm.yyyy, the clock starting at 09:00:00\n"
+           "exit status of a headless run: 0 every command held, 1 a command failed (the transcript's\n"
+           "last line says which), 2 the script cannot be read or parsed or the command line is wrong,\n"
+           "3 a fatal error (its message also goes to stderr)\n";
+}
+
+std::variant<std::monostate, HeadlessOptions, UsageAsked, std::string> parseCommandLine(int argc,
+                                                                                          const char* const* argv) {
     bool headless = false;
     std::optional<std::string> script;
     HeadlessOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--headless") {
+        if (a == "--help") {
+            return UsageAsked{};
+        } else if (a == "--headless") {
             headless = true;
         } else if (a == "--script" && hasValue) {
             script = argv[++i];

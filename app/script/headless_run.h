@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "windows/window_table.h"
@@ -18,9 +19,16 @@ struct HeadlessOptions {
     std::optional<int32_t> today;       // a day number
 };
 
-// What the command line asks for: a headless run, the ordinary program (nullopt),
-// or a usage error (its text).
-std::variant<std::monostate, HeadlessOptions, std::string> parseCommandLine(int argc, const char* const* argv);
+// `--help`: the usage, and nothing else.
+struct UsageAsked {};
+
+// What the command line asks for: the ordinary program (monostate), a headless run,
+// the usage, or a usage error (its text).
+std::variant<std::monostate, HeadlessOptions, UsageAsked, std::string> parseCommandLine(int argc,
+                                                                                          const char* const* argv);
+
+// What the command line takes, for --help and after a usage error.
+std::string_view usage();
 
 // Exit status: 0 when every command held, 1 when one failed (the transcript says
 // which), 2 when the script cannot be read or parsed or the start folder entered,

@@ -177,4 +177,25 @@ type ?PAS:FIO "Иванов"
     }
 }
 
+TEST_F(VetrixBinary, HelpPrintsTheUsageAndAWrongOptionAddsWhatIsWrong) {
+    const struct {
+        const char* arguments;
+        int status;
+        const char* said;  // "" when only the usage is printed
+    } cases[] = {
+        {"--help", 0, ""},
+        {"--headless --help", 0, ""},
+        {"--frobnicate", 2, "vetrix: unknown or incomplete option --frobnicate\n"},
+        {"--dir /tmp", 2, "vetrix: --script, --dir and --today go with --headless, and it needs --script\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ProgramRun r = runWith(c.arguments);
+        EXPECT_EQ(r.status, c.status) << r.transcript;
+        EXPECT_TRUE(r.transcript.starts_with(std::string(c.said) + "usage: vetrix ")) << r.transcript;
+        for (const char* told : {"--headless --script FILE [--dir FOLDER] [--today dd.mm.yyyy]", "--help", "exit status"})
+            EXPECT_NE(r.transcript.find(told), std::string::npos) << told;
+    }
+}
+
 }  // namespace
