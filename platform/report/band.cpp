@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/pages/text_width.h"
+
 namespace vx::report {
 
 namespace {
@@ -13,18 +15,25 @@ constexpr double kOverlap = 0.1;
 
 double bottomOf(const BandItem& text) { return text.y + pages::lineHeight(text.font); }
 
+// The column ends at `edge` when, less the room kept before it, it ends the text sooner.
+void narrow(BandItem& text, double edge, double air) {
+    if (edge - air >= text.edge - text.air) return;
+    text.edge = edge;
+    text.air = air;
+}
+
 // A vertical edge at `x` from `top` to `bottom` that crosses the line of `text`, right of its start.
 void bound(BandItem& text, double x, double top, double bottom) {
     if (x > text.x + kSameX && std::min(bottom, bottomOf(text)) - std::max(top, text.y) > kOverlap)
-        text.edge = std::min(text.edge, x);
+        narrow(text, x, kColumnGap);
 }
 
 void bound(BandItem& text, const BandItem& by, std::size_t index) {
     switch (by.kind) {
     case BandItem::Kind::Text:
         if (by.x <= text.x + kSameX || std::min(bottomOf(by), bottomOf(text)) - std::max(by.y, text.y) <= kOverlap) break;
-        if (by.align == pages::Align::Left) text.edge = std::min(text.edge, by.x);
-        else text.rightAligned.push_back(index);
+        if (by.align != pages::Align::Left) text.rightAligned.push_back(index);
+        else narrow(text, by.x, text.caption && by.caption ? pages::textWidth(" ", text.font) : kColumnGap);
         break;
     case BandItem::Kind::Rule:
         if (std::abs(by.x2 - by.x) < kSameX) bound(text, by.x, std::min(by.y, by.y2), std::max(by.y, by.y2));
@@ -36,8 +45,10 @@ void bound(BandItem& text, const BandItem& by, std::size_t index) {
     }
 }
 
-BandItem textItem(double x, double y, TextSource source, const pages::Font& f, pages::Align align) {
+BandItem textItem(double x, double y, TextSource source, const pages::Font& f, pages::Align align,
+                  bool caption = false) {
     BandItem i;
+    i.caption = caption;
     i.x = x;
     i.y = y;
     i.text = std::move(source);
@@ -64,7 +75,7 @@ Band& Band::setHeight(double mm) {
 }
 
 Band& Band::text(double x, double y, std::string literal, const pages::Font& f) {
-    return field(x, y, [t = std::move(literal)] { return t; }, f);
+    return add(textItem(x, y, [t = std::move(literal)] { return t; }, f, pages::Align::Left, true));
 }
 
 Band& Band::field(double x, double y, TextSource source, const pages::Font& f) {

@@ -6,6 +6,8 @@
 // A left-aligned text prints in the column that ends at the next edge right of
 // it on its line: the start of another left-aligned text, a vertical rule or a
 // box's side (what a right-aligned text prints is seen when the band prints).
+// It keeps a little room before that edge; a caption beside another caption (a
+// column title beside the next) keeps a blank's room, so the two never read as one.
 
 #include <functional>
 #include <limits>
@@ -18,6 +20,9 @@ namespace vx::report {
 
 using TextSource = std::function<std::string()>;
 
+// The room a text keeps before its column's edge.
+inline constexpr double kColumnGap = 0.3;
+
 struct BandItem {
     enum class Kind { Text, Rule, Box };
     Kind kind = Kind::Text;
@@ -25,8 +30,11 @@ struct BandItem {
     TextSource text;
     pages::Font font{};
     pages::Align align = pages::Align::Left;
+    bool caption = false;  // a literal text, not a field read when the band prints
     // A left-aligned text's column edge; infinity when nothing is right of it on its line.
     double edge = std::numeric_limits<double>::infinity();
+    // The room it keeps before that edge.
+    double air = kColumnGap;
     // The right-aligned texts right of it on its line (indices into the band's items).
     std::vector<std::size_t> rightAligned;
 };

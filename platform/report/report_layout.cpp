@@ -11,8 +11,6 @@ namespace vx::report {
 namespace {
 // A band lower than this is still printed on a page of its own, never lost.
 constexpr double kEpsilon = 1e-6;
-// Between a text cut at its column's edge and what prints beyond the edge.
-constexpr double kColumnGap = 0.3;
 }  // namespace
 
 TextSource number(const Counter& c, std::string_view picture) {
@@ -140,10 +138,11 @@ void ReportLayout::place(const Band& band, double top) {
             std::string& text = texts[n];
             double clip = 0;
             if (i.align == pages::Align::Left) {
-                double edge = std::min(i.edge, pageEdge);
+                double end = std::min(i.edge - i.air, pageEdge - kColumnGap);
                 for (std::size_t r : i.rightAligned)
-                    if (!texts[r].empty()) edge = std::min(edge, items[r].x - pages::textWidth(texts[r], items[r].font));
-                clip = std::max(0.0, edge - i.x - kColumnGap);
+                    if (!texts[r].empty())
+                        end = std::min(end, items[r].x - pages::textWidth(texts[r], items[r].font) - kColumnGap);
+                clip = std::max(0.0, end - i.x);
                 text = pages::fitText(text, i.font, clip);
             }
             if (text.find_first_not_of(' ') != std::string::npos)

@@ -126,28 +126,38 @@ TEST(ReportLayout, PagesKeptOnDiskAreThePagesLaidOutInMemory) {
 
 // A left-aligned text prints up to the next edge on its line, less a small gap: another
 // text's start, a vertical rule, a box's side, what a right-aligned number prints, the page's
-// margin. Texts on another line, and texts the edge leaves room for, stay whole.
+// margin. A caption beside another caption keeps a blank's room, so two column titles never
+// read as one. Texts on another line, and texts the edge leaves room for, stay whole.
 TEST(ReportLayout, AFieldIsCutAtItsColumnsEdge) {
     const std::string date = "20.12.2026";
     const pages::Font f{};
     const double dateWidth = pages::textWidth(date, f);
+    const double blank = pages::textWidth(" ", f);
     struct Case {
         const char* what;
-        std::function<void(Band&)> rest;  // what else the band holds right of the date at x 10
-        double room;                      // where the date's column ends, from x 10; 0: whole
+        bool caption;                     // the date at x 10 is a literal text, not a field
+        std::function<void(Band&)> rest;  // what else the band holds right of it
+        double room;                      // where its column ends, from x 10; 0: whole
+        double air;                       // the room it keeps before that edge
     } cases[] = {
-        {"the next text", [](Band& b) { b.text(20, 0, "11.12.2026"); }, 10},
-        {"the next text a line below", [](Band& b) { b.text(20, 4, "11.12.2026"); }, 0},
-        {"a text with room to spare", [&](Band& b) { b.text(10 + dateWidth + 1, 0, "x"); }, 0},
-        {"a vertical rule", [](Band& b) { b.rule(18, 0, 18, 5); }, 8},
-        {"a box's side", [](Band& b) { b.box(0, 0, 17, 5); }, 7},
-        {"a right-aligned number", [](Band& b) { b.fieldRight(30, 0, [] { return "  12345"; }); }, -1},
-        {"nothing right of it", [](Band&) {}, 0},
+        {"the next text", false, [](Band& b) { b.text(20, 0, "11.12.2026"); }, 10, kColumnGap},
+        {"a caption beside the next caption", true, [](Band& b) { b.text(20, 0, "Дата акта"); }, 10, blank},
+        {"a caption beside a field", true, [](Band& b) { b.field(20, 0, [] { return "x"; }); }, 10, kColumnGap},
+        {"a caption with a blank's room to spare", true, [&](Band& b) { b.text(10 + dateWidth + blank, 0, "x"); }, 0, 0},
+        {"the next text a line below", false, [](Band& b) { b.text(20, 4, "11.12.2026"); }, 0, 0},
+        {"a text with room to spare", false, [&](Band& b) { b.text(10 + dateWidth + 1, 0, "x"); }, 0, 0},
+        {"a vertical rule", true, [](Band& b) { b.rule(18, 0, 18, 5); }, 8, kColumnGap},
+        {"a box's side", false, [](Band& b) { b.box(0, 0, 17, 5); }, 7, kColumnGap},
+        {"a right-aligned number", false, [](Band& b) { b.fieldRight(30, 0, [] { return "  12345"; }); }, -1,
+         kColumnGap},
+        {"nothing right of it", false, [](Band&) {}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ReportLayout r;
-        r.detail.setHeight(5).text(10, 0, date);
+        r.detail.setHeight(5);
+        if (c.caption) r.detail.text(10, 0, date);
+        else r.detail.field(10, 0, [&] { return date; });
         c.rest(r.detail);
         r.begin("t", "", "");
         r.take();
@@ -157,10 +167,10 @@ TEST(ReportLayout, AFieldIsCutAtItsColumnsEdge) {
         if (room == 0) {
             EXPECT_EQ(printed.text, date);
         } else {
-            EXPECT_EQ(printed.text, pages::fitText(date, f, room - 0.3));
+            EXPECT_EQ(printed.text, pages::fitText(date, f, room - c.air));
             EXPECT_LT(printed.text.size(), date.size());
-            EXPECT_LE(pages::textWidth(printed.text, f), room);
-            EXPECT_DOUBLE_EQ(printed.clip, room - 0.3);
+            EXPECT_LE(pages::textWidth(printed.text, f), room - c.air);
+            EXPECT_DOUBLE_EQ(printed.clip, room - c.air);
         }
     }
     // At the page's right margin a long text ends too.
