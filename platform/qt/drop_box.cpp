@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 #include "platform/qt/list_table_model.h"
+#include "platform/qt/placement.h"
 
 namespace vx::qt {
 
@@ -18,6 +20,11 @@ DropRows::DropRows(QWidget* parent) : QTableView(parent) {
     setWordWrap(false);
     horizontalHeader()->setStretchLastSection(true);
     setMouseTracking(true);
+}
+
+int DropRows::neededWidth(int column) const {
+    const QHeaderView* header = horizontalHeader();
+    return std::max(sizeHintForColumn(column), header->isVisible() ? header->sectionSizeHint(column) : 0);
 }
 
 QModelIndex DropRows::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -51,7 +58,24 @@ DropBox::DropBox() : rows_(new DropRows(this)) {
 
 void DropBox::showPopup() {
     QComboBox::showPopup();
+    fitPopupToColumns();
     markCurrent();
+}
+
+// The combo box makes its popup as wide as itself or its shown column's texts; the other
+// columns would be cut.
+void DropBox::fitPopupToColumns() {
+    QWidget* popup = rows_->window();
+    const QHeaderView* header = rows_->horizontalHeader();
+    int columns = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c)) columns += rows_->neededWidth(c);
+    // Besides the columns the popup holds its frame and the scroll bar.
+    const int need = columns + popup->width() - rows_->viewport()->width();
+    if (!rows_->isVisible() || need <= popup->width()) return;
+    QRect wider = popup->geometry();
+    wider.setWidth(need);
+    popup->setGeometry(pulledInside(wider, popup->screen()->availableGeometry()));
 }
 
 void DropBox::markCurrent() {

@@ -4,6 +4,7 @@
 // its keys (arrows, Page keys, Home/End, type-ahead, Enter) are Qt's own; the
 // wheel only scrolls (over the closed box it scrolls what holds the box); a
 // click chooses the row under the pointer, wherever the wheel left the rows.
+// The popup is as wide as its columns, within the screen, however narrow the box.
 
 #include <QComboBox>
 #include <QTableView>
@@ -13,6 +14,8 @@ namespace vx::qt {
 class DropRows : public QTableView {
 public:
     explicit DropRows(QWidget* parent);
+    // The width column `c` needs to show its texts and its title whole.
+    int neededWidth(int column) const;
 
 protected:
     // Home and End go to the first and last entry (a table would go along the row).
@@ -34,6 +37,8 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    void fitPopupToColumns();
+
     DropRows* rows_;
 };
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <csignal>
 
@@ -398,6 +399,35 @@ TEST_F(DesktopMannerTest, AFileFedDropListOpensOnTheOwnersEntryByClickOrAltDown)
         key(rows, Qt::Key_Escape);
         EXPECT_FALSE(rows->isVisible()) << c.openedBy;
     }
+}
+
+// A drop list narrower than its rows (the card line's measures: a long name, the id, the species)
+// opens its rows as wide as their columns, each shown whole, within the screen.
+TEST_F(DesktopMannerTest, ADropListsRowsAreAsWideAsTheirColumns) {
+    start({"CardLine", WindowKind::Plain, [](LayoutBuilder& b, Window&) {
+               DropControl& measures = b.fileDropList("?TAS:NAME");
+               measures.change().setColumns({ListColumn("Наименование мероприятия", "@s36", 36),
+                                             ListColumn("ID мероприятия", "@n_8b").right(),
+                                             ListColumn("Вид животного", "@n2b").right()});
+               std::vector<ListRow> rows;
+               for (const char* m : {"Исследование на туберкулёз методом внутрикожной пробы", "Бруцеллёз"})
+                   rows.push_back(ListRow{{{Value(std::string(m)), {}}, {Value(Decimal::fromMantissa(12345, 1)), {}}, {Value(1), {}}}});
+               measures.change().setRows(std::move(rows));
+               b.button("?OK", "OK");
+           }});
+    ASSERT_TRUE(pumpUntil([&] { return widget("CardLine", "?TAS:NAME") != nullptr; }));
+    settle();
+    auto* box = static_cast<DropBox*>(widget("CardLine", "?TAS:NAME"));
+    box->setFixedWidth(120);
+    settle();
+    box->showPopup();
+    settle();
+    DropRows* rows = box->rows();
+    ASSERT_TRUE(rows->isVisible());
+    for (int c = 0; c < 3; ++c) EXPECT_GE(rows->columnWidth(c), rows->neededWidth(c)) << "column " << c;
+    EXPECT_EQ(rows->horizontalScrollBar()->maximum(), 0) << "every column in view";
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(rows->window()->geometry()));
+    key(rows, Qt::Key_Escape);
 }
 
 TEST_F(DesktopMannerTest, TabIntoANumberSelectsItsText) {
