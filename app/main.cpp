@@ -9,6 +9,8 @@
 #include "platform/pages/pdf_output.h"
 #include "platform/qt/front_end.h"
 #include "platform/qt/page_painter.h"
+#include "platform/runtime/config_folder.h"
+#include "platform/runtime/program_copy.h"
 #include "platform/runtime/threads.h"
 
 namespace {
@@ -27,7 +29,9 @@ int runForUser(int argc, char** argv) {
     vx::app::processAttach();
     int status = 0;
     {
+        const vx::rt::ProgramCopy copy(vx::rt::configFolder());
         vx::qt::QtFrontEnd frontEnd;
+        frontEnd.renderer().setProgramCopy(copy.number());
         vx::rt::startThread([] { vx::app::programMain([] { vx::frame::Main(vx::app::programWindows()); }); }, 0);
         status = frontEnd.run();
     }

@@ -53,6 +53,10 @@ public:
     int cascadeSlot(const WindowView& v) const;
     // The widget a window is shown in (for tests: grab it, find its controls).
     QWidget* topWidget(ui::WindowId id) const;
+    // This program is copy `n` of those running with one set of placements (rt::ProgramCopy):
+    // its frame opens n steps down and right of where the first copy's does.
+    void setProgramCopy(int n) { programCopy_ = n; }
+    int programCopy() const { return programCopy_; }
 
     class Drawing {
     public:
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<InputRouter> router_;
     int drawing_ = 0;
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
+    int programCopy_ = 0;
 };
 
 }  // namespace vx::qt

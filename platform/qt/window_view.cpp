@@ -371,6 +371,11 @@ void WindowView::placeFromModel(ui::Window& w) {
         top_->move(
             cascaded(renderer_.cascadeSlot(*this), size, room, top_->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     }
+    // Another copy of the program already stands where this frame would open.
+    if (main_ && renderer_.programCopy() > 0) {
+        const int step = renderer_.programCopy() * top_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        top_->move(pulledInside(QRect(top_->pos() + QPoint(step, step), size), room).topLeft());
+    }
     // Every window may grow from its opening size, never shrink below it; "none" keeps it.
     if (w.resize() == ui::ResizeStrategy::None) top_->setFixedSize(size);
     else top_->setMinimumSize(top_->minimumSizeHint().boundedTo(size));

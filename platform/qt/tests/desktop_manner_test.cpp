@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <csignal>
 
@@ -135,6 +136,35 @@ protected:
         return opened;
     }
 };
+
+class ProgramCopiesTest : public QtTest {};
+
+// A second copy of the program on the same placements opens its frame a title bar's step down and
+// right of the first's, placed by the user or not, never exactly over it.
+TEST_F(ProgramCopiesTest, ASecondCopysFrameOpensAStepFromTheFirsts) {
+    for (const bool placed : {false, true}) {
+        std::vector<QPoint> at;
+        for (int copy = 0; copy < 2; ++copy) {
+            frontEnd_.renderer().setProgramCopy(copy);
+            start({"Main", WindowKind::Frame, [placed](LayoutBuilder& b, Window& w) {
+                       frameLayout(b, w);
+                       if (placed) w.setGeometry({100, 80, 500, 350});
+                   }});
+            ASSERT_TRUE(pumpUntil([&] { return top("Main") && top("Main")->isVisible(); }));
+            settle();
+            at.push_back(top("Main")->frameGeometry().topLeft());
+            top("Main")->close();
+            ASSERT_TRUE(pumpUntil([&] { return window("Main") == nullptr; }));
+            settle();
+        }
+        const int step = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        EXPECT_EQ(at[1], at[0] + QPoint(step, step)) << "placed " << placed;
+        if (placed) {
+            EXPECT_EQ(at[0], QPoint(100, 80));
+        }
+    }
+    frontEnd_.renderer().setProgramCopy(0);
+}
 
 TEST_F(DesktopMannerTest, WindowsWithoutAPlacementOpenCascadedInsideTheFrame) {
     ASSERT_TRUE(startTwo(WindowKind::MdiChild, {2000, 1500, 300, 200}));
