@@ -37,23 +37,52 @@ using Answered = std::function<void()>;
 constexpr int kCaptionAir = 140;
 constexpr int kTextAir = 110;
 constexpr int kWidestBox = 1000;
-// A file dialog shows a name of this many characters beside its size, kind and date.
+// A file dialog shows a name of this many characters beside its size, kind and date; to stand
+// centred on the window that asked it may be narrower and lower, down to the least size.
 constexpr int kFileDialogChars = 140;
 constexpr int kFileDialogLines = 30;
+constexpr int kFileDialogLeastChars = 80;
+constexpr int kFileDialogLeastLines = 20;
 constexpr int kFileNameChars = 60;
 
+QRect screenRoom(const QWidget& w) {
+    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+// The most a dialog may measure and still stand centred on `over` within `screen`.
+QSize roomCentredOn(const QRect& over, const QRect& screen) {
+    if (over.isEmpty()) return screen.size();
+    const QPoint c = over.center();
+    return {2 * std::min(c.x() - screen.left(), screen.right() - c.x()),
+            2 * std::min(c.y() - screen.top(), screen.bottom() - c.y())};
+}
+
+// The dialog at the size it wants as far as it stays centred on the window that asked (`over`;
+// an empty one: where Qt puts it), never below `least` or what it needs; then centred there,
+// fully on the screen.
+void placeOver(QDialog& dialog, QSize wanted, const QRect& over, QSize least = {}) {
+    const QRect screen = screenRoom(dialog);
+    // A dialog already shown has its frame around it.
+    const QSize frame = dialog.frameGeometry().size() - dialog.size();
+    const QSize floor = dialog.minimumSizeHint().expandedTo(least.boundedTo(wanted));
+    dialog.resize(
+        wanted.boundedTo(roomCentredOn(over, screen) - frame).expandedTo(floor).boundedTo(screen.size() - frame));
+    if (!over.isEmpty()) dialog.move(centredOn(dialog.size() + frame, over, screen).topLeft());
+}
+
 // Not modal: the model blocks the asking thread's windows itself, every other window stays live.
-// Centred on the window that asked (`over`; an empty one: where Qt puts it), fully on the screen.
-// `atLeast`: the size the dialog needs beyond its own hint, within the screen.
-void present(QDialog* dialog, const QString& title, const QRect& over, QSize atLeast = {}) {
+// `atLeast`: the size the dialog wants beyond its own hint; `least`: the size it keeps, centred or not.
+void present(QDialog* dialog, const QString& title, const QRect& over, QSize atLeast = {}, QSize least = {}) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
     dialog->setWindowTitle(title);
     dialog->adjustSize();
-    const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
-    if (atLeast.isValid()) dialog->resize(dialog->size().expandedTo(atLeast).boundedTo(screen->availableSize()));
-    if (!over.isEmpty()) dialog->move(centredOn(dialog->size(), over, screen->availableGeometry()).topLeft());
+    placeOver(*dialog, dialog->size().expandedTo(atLeast), over, least);
     dialog->show();
+    // Shown, it has its frame: all of it stays on the screen.
+    const QRect inside = pulledInside(dialog->frameGeometry(), screenRoom(*dialog));
+    if (inside.topLeft() != dialog->frameGeometry().topLeft()) dialog->move(inside.topLeft());
     dialog->raise();
     dialog->activateWindow();
 }
@@ -111,8 +140,8 @@ void message(ui::Dialog& d, QWidget* parent, const QRect& over, Answered answere
 }
 
 // Every column of the folder's files as wide as what it shows, the name at least a long name's
-// room; the dialog grows (within the screen) until they all fit beside each other.
-void fitFileColumns(QFileDialog& dialog) {
+// room; the dialog grows, centred on the window that asked, until they all fit beside each other.
+void fitFileColumns(QFileDialog& dialog, const QRect& over) {
     auto* files = dialog.findChild<QTreeView*>("treeView");
     if (!files) return;
     QHeaderView* header = files->header();
@@ -125,9 +154,7 @@ void fitFileColumns(QFileDialog& dialog) {
         columns += header->sectionSize(column);
     }
     const int missing = columns - files->viewport()->width();
-    if (missing <= 0) return;
-    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
-    dialog.resize(std::min(dialog.width() + missing, screen->availableGeometry().width()), dialog.height());
+    if (missing > 0) placeOver(dialog, QSize(dialog.width() + missing, dialog.height()), over, dialog.size());
 }
 
 void path(ui::Dialog& d, QWidget* parent, const QRect& over, Answered answered) {
@@ -157,10 +184,11 @@ void path(ui::Dialog& d, QWidget* parent, const QRect& over, Answered answered) 
     dialog->setViewMode(QFileDialog::Detail);
     const QFontMetrics fm = dialog->fontMetrics();
     present(dialog, toQ(d.caption()), over,
-            QSize(fm.averageCharWidth() * kFileDialogChars, fm.lineSpacing() * kFileDialogLines));
+            QSize(fm.averageCharWidth() * kFileDialogChars, fm.lineSpacing() * kFileDialogLines),
+            QSize(fm.averageCharWidth() * kFileDialogLeastChars, fm.lineSpacing() * kFileDialogLeastLines));
     if (auto* files = dialog->findChild<QFileSystemModel*>())
-        QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog, [dialog] { fitFileColumns(*dialog); });
-    fitFileColumns(*dialog);
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog, [dialog, over] { fitFileColumns(*dialog, over); });
+    fitFileColumns(*dialog, over);
 }
 
 void calendar(ui::Dialog& d, QWidget* parent, const QRect& over, Answered answered) {

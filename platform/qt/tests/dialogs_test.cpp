@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QTreeView>
 #include <QLabel>
@@ -13,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 #include "platform/core/dates.h"
 #include "platform/qt/dialog_views.h"
@@ -34,8 +38,9 @@ D* shown() {
 
 class DialogsTest : public QtTest {
 protected:
-    // A window whose ?ASK button runs `ask` on its thread and logs what it returns.
-    void asker(std::function<std::string()> ask) {
+    // A window whose ?ASK button runs `ask` on its thread and logs what it returns, its centre at
+    // `centre` when given.
+    void asker(std::function<std::string()> ask, std::optional<QPoint> centre = std::nullopt) {
         start({"Asker", WindowKind::Plain, [](LayoutBuilder& b, Window&) { b.button("?ASK", "Спросить"); },
                [this, ask](Window&, const Event& e) {
                    if (e.kind == EventKind::Accepted) log_.push_back("answer " + ask());
@@ -43,6 +48,10 @@ protected:
         start({"Other", WindowKind::Plain, [](LayoutBuilder& b, Window&) { b.button("?GO", "Дальше"); }});
         ASSERT_TRUE(pumpUntil([&] { return top("Asker") && top("Other"); }));
         settle();
+        if (centre) {
+            top("Asker")->move(*centre - top("Asker")->frameGeometry().center() + top("Asker")->pos());
+            settle();
+        }
         QTest::mouseClick(widget("Asker", "?ASK"), Qt::LeftButton);
         settle();
     }
@@ -127,7 +136,9 @@ TEST_F(DialogsTest, AFileDialogShowsTheNameSizeKindAndDateOfItsFilesWhole) {
     QFile(folder + "/Список животных для описи и ведомости, шаблон.xls").open(QIODevice::WriteOnly);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder);
-    asker([] { return fileDialog("Выбрать файл импорта", "Файлы Excel|*.xls").value_or("cancelled"); });
+    // Asked from the middle of the screen, where the dialog may take all the width it wants.
+    asker([] { return fileDialog("Выбрать файл импорта", "Файлы Excel|*.xls").value_or("cancelled"); },
+          QGuiApplication::primaryScreen()->availableGeometry().center());
     QFileDialog* dialog = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (dialog = shown<QFileDialog>()) != nullptr; }));
     auto* files = dialog->findChild<QTreeView*>("treeView");
@@ -155,6 +166,44 @@ TEST_F(DialogsTest, AFileDialogShowsTheNameSizeKindAndDateOfItsFilesWhole) {
     EXPECT_TRUE(pumpUntil([&] { return logged("answer cancelled"); }));
     QDir::setCurrent(previous);
     QDir(folder).removeRecursively();
+}
+
+// A file or folder dialog stands centred on the window that asked, wherever that window stands:
+// where the screen leaves too little room for its whole width and height beside that window, it
+// opens narrower and lower rather than against the screen's edge.
+TEST_F(DialogsTest, AFileOrFolderDialogOpensCentredOnTheWindowThatAsked) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* asked;
+        QPoint centre;  // of the asking window, in fractions of the screen
+        std::function<std::string()> ask;
+    };
+    const auto at = [&](double x, double y) {
+        return screen.topLeft() + QPoint(static_cast<int>(screen.width() * x), static_cast<int>(screen.height() * y));
+    };
+    const Case cases[] = {
+        {"a folder, left of the middle", at(0.38, 0.45), [] { return folderDialog("Полный путь к БД").value_or("cancelled"); }},
+        {"a template, right of the middle and lower", at(0.62, 0.56),
+         [] { return fileDialog("Выбор файла Шаблон Справка.xls", "Excel|*.xls").value_or("cancelled"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        asker(c.ask, c.centre);
+        QFileDialog* dialog = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (dialog = shown<QFileDialog>()) != nullptr; }));
+        settle();
+        const QPoint off = dialog->frameGeometry().center() - top("Asker")->frameGeometry().center();
+        // Within the rounding of the two centres and the dialog's frame.
+        EXPECT_LE(std::abs(off.x()), 3) << "the dialog at " << dialog->frameGeometry().x() << ", " << dialog->width() << " wide";
+        EXPECT_LE(std::abs(off.y()), 3) << "the dialog at " << dialog->frameGeometry().y() << ", " << dialog->height() << " high";
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry()));
+        dialog->reject();
+        ASSERT_TRUE(pumpUntil([&] { return logged("answer cancelled"); }));
+        log_.clear();
+        for (const char* procedure : {"Asker", "Other"}) top(procedure)->close();
+        ASSERT_TRUE(pumpUntil([&] { return !window("Asker") && !window("Other"); }));
+        settle();
+    }
 }
 
 TEST(DayNumbers, MatchTheModelsCalendar) {
