@@ -52,6 +52,11 @@ void Desktop::activate(Window& w) {
     if (renderer_) renderer_->windowActivated(w);
 }
 
+void Desktop::activateAgain(Window& w) {
+    if (activeWindow() != &w) activate(w);
+    else if (renderer_ && w.isOpen()) renderer_->windowActivated(w);
+}
+
 bool Desktop::post(WindowId id, Event e) {
     Window* w = window(id);
     if (!w) return false;
@@ -153,10 +158,7 @@ void Desktop::dialogClosed(Dialog& d) {
     std::erase(dialogs_, &d);
     notifyBlocking(d.thread());
     // The window that asked has the user's attention again, whatever was clicked while it asked.
-    Window* owner = window(d.owner());
-    if (!owner) return;
-    if (activeWindow() != owner) activate(*owner);
-    else if (renderer_) renderer_->windowActivated(*owner);
+    if (Window* owner = window(d.owner())) activateAgain(*owner);
 }
 
 bool Desktop::threadInDialog(rt::ThreadId thread) const {

@@ -55,6 +55,9 @@ public:
     Window* topWindowOf(rt::ThreadId thread) const;
     // Makes a window the active one (GainFocus to it, LoseFocus to the one before).
     void activate(Window& w);
+    // The same, and the renderer shows it active even when the model had it so already: the
+    // window system activated another meanwhile (a click on the frame while a form waits).
+    void activateAgain(Window& w);
 
     // Posts to a window by id; false when it is not open.
     bool post(WindowId id, Event e);

@@ -13,9 +13,10 @@ Outcome closeWindow(Window& w) {
 
 Outcome activate(Window& w) {
     if (!w.isOpen()) return Outcome::refused("window " + w.procedure() + " is not open");
-    // A window that waits for a form or dialog of its thread hands the activation on to it.
-    Window* top = w.blocked() ? desktop().topWindowOf(w.thread()) : nullptr;
-    desktop().activate(top ? *top : w);
+    // A window that waits for a form or dialog of its thread hands the activation on to it, which
+    // comes forward even when the model had it active already.
+    if (Window* top = w.blocked() ? desktop().topWindowOf(w.thread()) : nullptr) desktop().activateAgain(*top);
+    else desktop().activate(w);
     return Outcome::done();
 }
 

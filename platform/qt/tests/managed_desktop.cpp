@@ -115,6 +115,11 @@ void ManagedDesktop::type(const std::string& text) {
     if (pid != 0) ::waitpid(pid, nullptr, 0);
 }
 
+void ManagedDesktop::key(const std::string& name) {
+    const pid_t pid = spawn({"xdotool", "key", name});
+    if (pid != 0) ::waitpid(pid, nullptr, 0);
+}
+
 QPoint ManagedDesktop::titleBar(const QWidget& w) {
     if (qobject_cast<const QMdiSubWindow*>(&w)) {
         const int bar = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);

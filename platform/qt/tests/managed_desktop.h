@@ -19,6 +19,8 @@ public:
     static void click(QPoint at);
     // Keys typed as the window system delivers them: to the window it has the input focus in.
     static void type(const std::string& text);
+    // A key as the window system delivers it ("Return", "ctrl+F4").
+    static void key(const std::string& name);
     // Where a click lands on a window's title bar: the window system's, or an MDI child's own.
     static QPoint titleBar(const QWidget& w);
     // Where a click lands on the close box of a window of its own (openbox's, at the right of its bar).

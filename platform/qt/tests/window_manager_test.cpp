@@ -2,7 +2,8 @@
 // picker asked from a form stays above that form, whatever the user clicks
 // (the form's title bar, the greyed form itself, the frame), and a click on the
 // waiting form hands the activation on to what it waits for. Once it closes,
-// the form has the keyboard again, whatever was clicked while it was up.
+// the form has the keyboard again, whatever was clicked while it was up; a
+// folder dialog answered by a path typed and Enter, too.
 
 #include <QApplication>
 #include <QDialog>
@@ -43,7 +44,8 @@ void runForm() {
     Window w(WindowKind::MdiChild, "Form");
     LayoutBuilder b(w);
     b.entry("?NAME", gName, "@s20");
-    for (const char* ask : {"?MESSAGE", "?NOTE", "?CALENDAR", "?FILE", "?PICKER", "?CLOSE"}) b.button(ask, ask + 1);
+    for (const char* ask : {"?MESSAGE", "?NOTE", "?CALENDAR", "?FILE", "?FOLDER", "?PICKER", "?CLOSE"})
+        b.button(ask, ask + 1);
     w.setDesignedGeometry({0, 0, 420, 260});
     w.open();
     for (;;) {
@@ -55,6 +57,7 @@ void runForm() {
         if (asked == "?MESSAGE") messageBox("Было редактирование!", "Выйти без сохранения?", rt::Buttons::YesNo);
         if (asked == "?CALENDAR") calendarDialog("Дата акта", 0);
         if (asked == "?FILE") fileDialog("Файл акта", "Все файлы|*.*");
+        if (asked == "?FOLDER") folderDialog("Полный путь к БД");
         if (asked == "?NOTE") messageBox("Запись сохранена", "Хозяйство добавлено.");
         if (asked == "?PICKER") runPicker();
         if (asked == "?CLOSE") return w.close();
@@ -154,6 +157,11 @@ TEST_F(WindowManagerTest, TheFormHasTheKeyboardAgainOnceWhatItAskedForCloses) {
         {"?MESSAGE", clickButton(QMessageBox::No)},
         {"?NOTE", clickButton(QMessageBox::Ok)},
         {"?FILE", cancel},
+        {"?FOLDER", [this](QWidget&) {
+             ManagedDesktop::type("/tmp");
+             wait(300);
+             ManagedDesktop::key("Return");
+         }},
         {"?CALENDAR", cancel},
         {"?PICKER", [this](QWidget&) {
              QWidget* close = widget("Picker", "?CLOSE");
@@ -169,7 +177,8 @@ TEST_F(WindowManagerTest, TheFormHasTheKeyboardAgainOnceWhatItAskedForCloses) {
             return over && over->isVisible();
         })) << c.asked;
         wait(250);
-        ManagedDesktop::click(ManagedDesktop::titleBar(*top("Main")));
+        // The middle of the frame's title bar, clear of the dialog centred on the form.
+        ManagedDesktop::click(QPoint(top("Main")->frameGeometry().center().x(), ManagedDesktop::titleBar(*top("Main")).y()));
         wait(250);
         c.answer(*over);
         ASSERT_TRUE(pumpUntil([&] { return !window("Form")->blocked(); })) << c.asked;
