@@ -502,8 +502,13 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
         act(0, [](ui::Window& w) { ui::input::closeWindow(w); });
         return true;
     case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange: reportGeometry(); break;
+    case QEvent::Resize: reportGeometry(); break;
+    case QEvent::WindowStateChange:
+        // A child window's activation comes as a change of its state too: the model hears of that
+        // as an activation, and a report here would pull the focus back to the window it left.
+        if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() ^ top_->windowState()) & ~Qt::WindowActive)
+            reportGeometry();
+        break;
     case QEvent::WindowActivate: {
         if (qobject_cast<QMdiSubWindow*>(top_.data()) || renderer_.drawing()) break;
         // A window that waits for its dialog or form hands the activation on to it, so what it

@@ -3,15 +3,20 @@
 // (the form's title bar, the greyed form itself, the frame), and a click on the
 // waiting form hands the activation on to what it waits for. Once it closes,
 // the form has the keyboard again, whatever was clicked while it was up; a
-// folder dialog answered by a path typed and Enter, too.
+// folder dialog answered by a path typed and Enter, too. The first click on a
+// child window's maximize button maximizes it.
 
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include "platform/qt/tests/managed_desktop.h"
@@ -191,6 +196,46 @@ TEST_F(WindowManagerTest, TheFormHasTheKeyboardAgainOnceWhatItAskedForCloses) {
         EXPECT_EQ(static_cast<QLineEdit*>(widget("Form", "?NAME"))->text().trimmed(), typed)
             << c.asked << ": the keys typed next reach the form";
     }
+}
+
+// Where a click lands on a button of an MDI child's own title bar.
+QPoint titleButton(QMdiSubWindow& sub, QStyle::SubControl button) {
+    QStyleOptionTitleBar o;
+    o.initFrom(&sub);
+    o.titleBarFlags = sub.windowFlags();
+    o.titleBarState = sub.windowState();
+    o.subControls = QStyle::SC_All;
+    o.rect = QRect(0, 0, sub.width(), sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &sub));
+    return sub.mapToGlobal(sub.style()->subControlRect(QStyle::CC_TitleBar, &o, button, &sub).center());
+}
+
+class ChildWindowsTest : public QtTest {
+protected:
+    static void SetUpTestSuite() { unavailable_ = ManagedDesktop::start(); }
+    void SetUp() override {
+        if (unavailable_) GTEST_SKIP() << "no virtual screen with a window manager: " << *unavailable_;
+        start({"Main", WindowKind::Frame, [](LayoutBuilder& b, Window&) { b.statusBar({-1}); }});
+        ASSERT_TRUE(pumpUntil([&] { return top("Main") != nullptr; }));
+        top("Main")->setGeometry(60, 60, 1400, 860);
+        for (const char* name : {"First", "Second"})
+            start({name, WindowKind::MdiChild, [](LayoutBuilder& b, Window& w) {
+                       b.button("?GO", "Дальше");
+                       w.setDesignedGeometry({0, 0, 500, 300});
+                   }});
+        ASSERT_TRUE(pumpUntil([&] { return top("First") && top("Second"); }));
+        wait(500);
+    }
+    static inline std::optional<std::string> unavailable_;
+};
+
+TEST_F(ChildWindowsTest, TheFirstClickOnAChildsMaximizeButtonMaximizesIt) {
+    auto* first = static_cast<QMdiSubWindow*>(top("First"));
+    ASSERT_NE(first->mdiArea()->activeSubWindow(), first);
+    ManagedDesktop::click(titleButton(*first, QStyle::SC_TitleBarMaxButton));
+    wait(800);
+    EXPECT_TRUE(first->isMaximized());
+    EXPECT_EQ(window("First")->state(), WindowState::Maximized);
+    EXPECT_EQ(first->mdiArea()->activeSubWindow(), first);
 }
 
 }  // namespace
