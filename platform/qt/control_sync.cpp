@@ -118,8 +118,7 @@ void syncDrop(DropBox* box, const ui::DropControl& d) {
     box->setMaxVisibleItems(d.dropRows());
     box->setIconSize(QSize(16, 16));
     box->setCurrentIndex(m.current());
-    // Rows refilled while they are shown keep the current entry marked.
-    if (box->view()->isVisible()) box->markCurrent();
+    box->refilled();
     if (d.combo() && box->lineEdit()) {
         // A text padded to its picture's width would scroll its start out of sight, also in the
         // focused box when the program puts a new text there (a choice, a refill).

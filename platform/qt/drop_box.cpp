@@ -58,21 +58,27 @@ DropBox::DropBox() : rows_(new DropRows(this)) {
 
 void DropBox::showPopup() {
     QComboBox::showPopup();
+    refilled();
+}
+
+void DropBox::refilled() {
+    if (!rows_->isVisible()) return;
     fitPopupToColumns();
     markCurrent();
 }
 
 // The combo box makes its popup as wide as itself or its shown column's texts; the other
-// columns would be cut.
+// columns would be cut. Shown, the rows can be measured: hidden, a column is as wide as its title.
 void DropBox::fitPopupToColumns() {
     QWidget* popup = rows_->window();
+    rows_->resizeColumnsToContents();
     const QHeaderView* header = rows_->horizontalHeader();
     int columns = 0;
     for (int c = 0; c < header->count(); ++c)
         if (!header->isSectionHidden(c)) columns += rows_->neededWidth(c);
     // Besides the columns the popup holds its frame and the scroll bar.
     const int need = columns + popup->width() - rows_->viewport()->width();
-    if (!rows_->isVisible() || need <= popup->width()) return;
+    if (need <= popup->width()) return;
     QRect wider = popup->geometry();
     wider.setWidth(need);
     popup->setGeometry(pulledInside(wider, popup->screen()->availableGeometry()));

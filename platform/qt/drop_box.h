@@ -30,14 +30,17 @@ public:
 
     DropRows* rows() const { return rows_; }
     void showPopup() override;
-    // Highlights the current entry among the rows, in view.
-    void markCurrent();
+    // The rows were filled again: shown, they stay as wide as their columns with the current
+    // entry marked.
+    void refilled();
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
     void fitPopupToColumns();
+    // Highlights the current entry among the rows, in view.
+    void markCurrent();
 
     DropRows* rows_;
 };

@@ -431,19 +431,27 @@ TEST_F(DesktopMannerTest, AFileFedDropListOpensOnTheOwnersEntryByClickOrAltDown)
     }
 }
 
-// A drop list narrower than its rows (the card line's measures: a long name, the id, the species)
-// opens its rows as wide as their columns, each shown whole, within the screen.
+// A drop list narrower than its rows (the card line's measures: a long name, the id, the species),
+// its rows read from the file once the form has opened and read again while they are shown, opens
+// them as wide as their columns, each shown whole, within the screen.
+std::vector<ListRow> measureRows(const char* longest) {
+    std::vector<ListRow> rows;
+    for (const char* m : {longest, "Бруцеллёз"})
+        rows.push_back(ListRow{{{Value(std::string(m)), {}}, {Value(Decimal::fromMantissa(12345, 1)), {}}, {Value(1), {}}}});
+    return rows;
+}
+
 TEST_F(DesktopMannerTest, ADropListsRowsAreAsWideAsTheirColumns) {
-    start({"CardLine", WindowKind::Plain, [](LayoutBuilder& b, Window&) {
-               DropControl& measures = b.fileDropList("?TAS:NAME");
-               measures.change().setColumns({ListColumn("Наименование мероприятия", "@s36", 36),
-                                             ListColumn("ID мероприятия", "@n_8b").right(),
-                                             ListColumn("Вид животного", "@n2b").right()});
-               std::vector<ListRow> rows;
-               for (const char* m : {"Исследование на туберкулёз методом внутрикожной пробы", "Бруцеллёз"})
-                   rows.push_back(ListRow{{{Value(std::string(m)), {}}, {Value(Decimal::fromMantissa(12345, 1)), {}}, {Value(1), {}}}});
-               measures.change().setRows(std::move(rows));
+    start({"CardLine", WindowKind::Plain,
+           [](LayoutBuilder& b, Window&) {
+               b.fileDropList("?TAS:NAME").change().setColumns({ListColumn("Наименование мероприятия", "@s36", 36),
+                                                                ListColumn("ID мероприятия", "@n_8b").right(),
+                                                                ListColumn("Вид животного", "@n2b").right()});
                b.button("?OK", "OK");
+           },
+           [](Window& w, const Event& e) {
+               if (e.kind == EventKind::OpenWindow)
+                   w.as<DropControl>("?TAS:NAME")->change().setRows(measureRows("Исследование на туберкулёз"));
            }});
     ASSERT_TRUE(pumpUntil([&] { return widget("CardLine", "?TAS:NAME") != nullptr; }));
     settle();
@@ -453,10 +461,17 @@ TEST_F(DesktopMannerTest, ADropListsRowsAreAsWideAsTheirColumns) {
     box->showPopup();
     settle();
     DropRows* rows = box->rows();
-    ASSERT_TRUE(rows->isVisible());
-    for (int c = 0; c < 3; ++c) EXPECT_GE(rows->columnWidth(c), rows->neededWidth(c)) << "column " << c;
-    EXPECT_EQ(rows->horizontalScrollBar()->maximum(), 0) << "every column in view";
-    EXPECT_TRUE(box->screen()->availableGeometry().contains(rows->window()->geometry()));
+    for (const char* when : {"opened", "read again"}) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(rows->isVisible());
+        for (int c = 0; c < 3; ++c) EXPECT_GE(rows->columnWidth(c), rows->neededWidth(c)) << "column " << c;
+        EXPECT_EQ(rows->horizontalScrollBar()->maximum(), 0) << "every column in view";
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(rows->window()->geometry()));
+        frontEnd_.renderer().act(window("CardLine")->id(), 0, [](Window& w) {
+            w.as<DropControl>("?TAS:NAME")->change().setRows(measureRows("Исследование крови на лейкоз методом РИД"));
+        });
+        settle();
+    }
     key(rows, Qt::Key_Escape);
 }
 
