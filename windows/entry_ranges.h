@@ -6,7 +6,8 @@
 
 namespace vx::windows {
 
-// Heads, head-treatments, reaction counts and day counts: nothing below 0.
+// Heads, head-treatments, reaction counts, day counts and the numbers of schemes,
+// buildings and groups: nothing below 0.
 ui::EntryRange countRange();
 // The date of something that has happened: not after today.
 ui::EntryRange happenedDateRange();

@@ -52,7 +52,7 @@ void layoutSchemeForm(ui::Window& w, const SchemeBook& k) {
             b.tab("?TAB:1", k.formTab, [&] {
                 if (k.speciesComboFirst) species();
                 b.grid(2, [&] {
-                    entry(n.id, k.idPrompt, f.id, "@n_8.1b", k.idTip);
+                    entry(n.id, k.idPrompt, f.id, "@n_8.1b", k.idTip).setRange(windows::countRange());
                     entry(n.name, k.namePrompt, f.name, k.namePicture, k.nameTip);
                 });
                 b.group(

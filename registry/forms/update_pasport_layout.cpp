@@ -62,9 +62,11 @@ void layoutUpdatepasport(ui::Window& w) {
                     "?GROUP1");
                 b.grid(4, [&] {
                     b.prompt("Корпус", "?PAS:KORP:PROMPT");
-                    describe(b.entry("?PAS:KORP", PAS->KORP, "@n2b"), "Корпус", "PAS:korp", "числовое");
+                    describe(b.entry("?PAS:KORP", PAS->KORP, "@n2b").setRange(windows::countRange()), "Корпус",
+                             "PAS:korp", "числовое");
                     b.prompt("Группа, стадо", "?PAS:GRUPPA:PROMPT");
-                    describe(b.entry("?PAS:GRUPPA", PAS->GRUPPA, "@n3b"), "Группа", "PAS:gruppa", "числовое");
+                    describe(b.entry("?PAS:GRUPPA", PAS->GRUPPA, "@n3b").setRange(windows::countRange()), "Группа",
+                             "PAS:gruppa", "числовое");
                     b.prompt("Наименование группы, стада", "?PAS:NGRUPPA:PROMPT");
                     describe(b.entry("?PAS:NGRUPPA", PAS->NGRUPPA, "@s30"), "Наименование группы", "PAS:ngruppa",
                              "символьное");

@@ -117,8 +117,8 @@ TEST_F(SchemeFormTest, AViewedSchemeOnlyShowsAndStoresNothing) {
     EXPECT_EQ(schemes(MeasureKind::Diagnostic), (Lines{"15.0 Схема 1 | 9 5 5  | 8 5 5 "}));
 }
 
-// Every count and day number of a stored scheme refuses a negative value, every
-// date one after 31.12.2099, and the stored scheme stays as it was.
+// The id, every count and day number of a stored scheme refuse a negative value,
+// every date one after 31.12.2099, and the stored scheme stays as it was.
 struct RangeCase {
     MeasureKind kind;
     const char* SchemeFieldNames::*field;
@@ -142,6 +142,7 @@ TEST_P(SchemeRangeTest, RefusesTheValueAndStoresNothing) {
 std::vector<RangeCase> rangeCases() {
     std::vector<RangeCase> cases;
     for (MeasureKind kind : kMeasureKinds) {
+        cases.push_back({kind, &SchemeFieldNames::id, "-15.0", "Допустимо число не меньше 0."});
         for (auto field : {&SchemeFieldNames::days, &SchemeFieldNames::heads, &SchemeFieldNames::treatments,
                            &SchemeFieldNames::youngDays, &SchemeFieldNames::youngHeads,
                            &SchemeFieldNames::youngTreatments})

@@ -166,6 +166,25 @@ INSTANTIATE_TEST_SUITE_P(BirthAndDisposal, PassportDateTest,
                          ::testing::Values(PassportDateCase{"?PAS:DATAROG", "?CALENDAR"},
                                            PassportDateCase{"?PAS:AKTDATA", "?CALENDAR:3"}));
 
+// Building and group numbers refuse a negative value as the counts do; 0 is taken.
+TEST_F(PassportFormTest, ANegativeBuildingOrGroupIsRefusedAndNothingIsStored) {
+    const struct {
+        const char* control;
+        const char* typed;
+    } cases[] = {{"?PAS:KORP", "-5"}, {"?PAS:GRUPPA", "-999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        openNew();
+        const Lines reserved = passports();
+        EXPECT_TRUE(typedAndRefused(*h, c.control, c.typed, "Допустимо число не меньше 0."));
+        EXPECT_EQ(passports(), reserved);
+        PLAY(h->type(c.control, "0"));
+        PLAY(h->press("?OK"));
+        PLAY(h->expectClosed("Updatepasport"));
+    }
+    EXPECT_EQ(passports().size(), 2u);
+}
+
 // However the form ends, the number it reserved leaves no blank passport behind.
 TEST_F(PassportFormTest, TheReservedNumberGoesWithTheForm) {
     const struct {
