@@ -8,6 +8,7 @@
 #include "dictionary/names.h"
 #include "platform/core/dates.h"
 #include "platform/store/record_file.h"
+#include "windows/entry_ranges.h"
 
 namespace vx::planning::cards {
 
@@ -46,15 +47,20 @@ PlanOutcome planCard(MeasureKind kind, const Decimal& card) {
     const std::vector<CardLineRecord> lines = linesOf(work.table(m.cards.lineAccess), card);
     store::Table& measures = work.table(m.measures.access);
     const int32_t today = clock::today();
+    const ui::EntryRange dates = windows::plannedDateRange();
     work.table(Access::PASPORT).scan({}, [&](store::Position, const void* record) {
         const auto& p = *static_cast<const PASPORTRecord*>(record);
         if (p.CHEK != 1) return true;
-        bool withoutBirthDate = false;
+        bool withoutBirthDate = false, pastDateRange = false;
         for (const CardLineRecord& line : lines) {
             if (line.VIDANIM.value() != p.VIDANIM.value() || line.TASKDATA < 0) continue;
             const std::optional<int32_t> date = plannedDate(line.TASKDATA, line.DNEY, p.DATAROG, today);
             if (!date) {
                 withoutBirthDate = true;
+                continue;
+            }
+            if (!dates.allows(Value(static_cast<long>(*date)))) {
+                pastDateRange = true;
                 continue;
             }
             const PlannedMeasure planned{p.ID,        p.IDHOZ,     p.IDFERMA,   p.IDANIM.str(), p.VIDANIM, p.IDPOL,
@@ -64,6 +70,7 @@ PlanOutcome planCard(MeasureKind kind, const Decimal& card) {
             ++outcome.added;
         }
         if (withoutBirthDate) ++outcome.withoutBirthDate;
+        if (pastDateRange) ++outcome.pastDateRange;
         return true;
     });
     outcome.stored = work.commit();

@@ -5,7 +5,8 @@
 // preventive one) dated by the line's fixed date, or by the birthday in this
 // year plus the line's day count. Existing records are not looked at: planning
 // twice plans twice. An animal planned by a day count without a valid birth
-// date gets no record from such a line; a line with a negative date adds nothing.
+// date gets no record from such a line, nor one whose planned date the measure
+// forms would refuse (past 31.12.2099); a line with a negative date adds nothing.
 // The statement, act and expertise values are cleared first; the current-context
 // globals stay as the windows' lists left them.
 // All in one transaction over PASPORT, the card lines and the measure file,

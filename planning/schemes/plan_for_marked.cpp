@@ -8,6 +8,7 @@
 #include "platform/core/dates.h"
 #include "platform/store/record_file.h"
 #include "platform/ui/dialogs.h"
+#include "windows/entry_ranges.h"
 
 namespace vx::planning::schemes {
 
@@ -33,6 +34,7 @@ PlanOutcome planForMarked(MeasureKind kind, const Scheme& scheme) {
     if (!work.ok()) return outcome;
     store::Table& measures = work.table(m.measures.access);
     const int32_t today = clock::today();
+    const ui::EntryRange dates = windows::plannedDateRange();
     work.table(Access::PASPORT).scan({}, [&](store::Position, const void* record) {
         const auto& p = *static_cast<const PASPORTRecord*>(record);
         if (p.CHEK != 1 || p.VIDANIM.value() != scheme.species) return true;
@@ -41,6 +43,10 @@ PlanOutcome planForMarked(MeasureKind kind, const Scheme& scheme) {
         const std::optional<int32_t> date = measures::plannedDate(set.fixedDate, set.days, p.DATAROG, today);
         if (!date) {
             ++outcome.withoutBirthDate;
+            return true;
+        }
+        if (!dates.allows(Value(static_cast<long>(*date)))) {
+            ++outcome.pastDateRange;
             return true;
         }
         const PlannedMeasure planned{p.ID,     p.IDHOZ,     p.IDFERMA, p.IDANIM.str(), scheme.species, p.IDPOL,
@@ -65,6 +71,10 @@ void reportPlan(const std::string& caption, const std::string& done, const PlanO
         ui::messageBox(caption,
                        "Не запланировано животных без даты рождения: " + std::to_string(outcome.withoutBirthDate) +
                            ".|Укажите дату рождения в паспорте животного.");
+    if (outcome.pastDateRange > 0)
+        ui::messageBox(caption, "Не запланировано животных с датой мероприятия вне допустимой: " +
+                                    std::to_string(outcome.pastDateRange) + ".|" +
+                                    windows::plannedDateRange().allowed);
 }
 
 }  // namespace vx::planning::schemes

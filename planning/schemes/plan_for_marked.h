@@ -3,7 +3,8 @@
 // scheme, VDI for a diagnostic one) for every marked passport of the scheme's
 // species, in every holding and farm, with the main-herd or young-stock values
 // by PAS:OSNMOL. Existing records are not looked at: planning twice plans twice.
-// An animal planned by a day count without a valid birth date gets no record.
+// An animal planned by a day count without a valid birth date gets no record, nor
+// does one whose planned date the measure forms would refuse (past 31.12.2099).
 // The current-context globals stay as the windows' lists left them.
 // All in one transaction over PASPORT and the measure file, which it opens itself:
 // every record is added or none is (the user is then told why). The thread's record
@@ -22,6 +23,7 @@ struct PlanOutcome {
     bool stored = false;       // committed; else nothing was added and the cause was told
     int added = 0;
     int withoutBirthDate = 0;  // skipped: planned by days, birth date missing or invalid
+    int pastDateRange = 0;     // skipped: the planned date lies beyond what the forms take
 };
 
 PlanOutcome planForMarked(MeasureKind kind, const Scheme& scheme);

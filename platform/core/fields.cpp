@@ -24,6 +24,8 @@ bool decimalHolds(const Decimal& n, int digits, int places) {
     return n.rounded(places).abs() < limit;
 }
 
+bool Dec::holds(const Decimal& n) const { return decimalHolds(n, d_, p_); }
+
 bool longHolds(const Decimal& n) {
     return n.rounded(0) == n && n >= Decimal(std::numeric_limits<Long>::min()) &&
            n <= Decimal(std::numeric_limits<Long>::max());

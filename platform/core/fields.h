@@ -103,6 +103,8 @@ public:
     bool isZero() const { return m_ == 0; }
     // Integer value cut toward zero.
     int64_t toInt() const { return value().toInt64(); }
+    // Whether `n` is stored as it is (decimalHolds with this field's digits and places).
+    bool holds(const Decimal& n) const;
 
 private:
     int64_t m_ = 0;

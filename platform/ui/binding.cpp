@@ -51,7 +51,7 @@ bool Binding::refersTo(const void* variable) const {
 bool Binding::holds(const Value& v) const {
     const Decimal n = v.toNumber();
     return std::visit(Overloaded{
-                          [&](Dec* d) { return decimalHolds(n, d->digits(), d->places()); },
+                          [&](Dec* d) { return d->holds(n); },
                           [&](Long*) { return longHolds(n); },
                           [&](Byte*) { return byteHolds(n); },
                           [](const auto&) { return true; },

@@ -16,16 +16,20 @@ constexpr std::string_view kCaption = "Синхронизация возраст
 
 }  // namespace
 
-std::optional<int> storeAges() {
+std::optional<AgesStored> storeAges() {
     BulkWrite work(std::string(kCaption), {Access::PASPORT});
     const int32_t today = clock::today();
     Age age;
-    int bornLater = 0;
+    AgesStored counts;
     rewriteEach<PASPORTRecord>(
         work, Access::PASPORT,
         [&](const PASPORTRecord& p) {
             age = AgeIntoWorkValues(p.DATAROG, today);
-            if (p.DATAROG > today) ++bornLater;
+            if (p.DATAROG > today) ++counts.bornLater;
+            if (!p.VOZRASTG.holds(age.years) || !p.VOZRASTM.holds(age.months) || !p.VOZRASTD.holds(age.days)) {
+                ++counts.tooOld;
+                return false;
+            }
             return p.VOZRASTG.value() != age.years || p.VOZRASTM.value() != age.months ||
                    p.VOZRASTD.value() != age.days;
         },
@@ -35,16 +39,20 @@ std::optional<int> storeAges() {
             p.VOZRASTD = age.days;
         });
     if (!work.commit()) return std::nullopt;
-    return bornLater;
+    return counts;
 }
 
 void synchroniseAges(const std::function<void()>& reloadLists) {
-    const std::optional<int> bornLater = storeAges();
-    if (!bornLater) return;
+    const std::optional<AgesStored> counts = storeAges();
+    if (!counts) return;
     reloadLists();
     std::string text = "Синхронизация возраста животных проведена!";
-    if (*bornLater > 0)
-        text += "\nДата рождения позже сегодняшней у животных: " + std::to_string(*bornLater) + ", их возраст 0.";
+    if (counts->bornLater > 0)
+        text += "\nДата рождения позже сегодняшней у животных: " + std::to_string(counts->bornLater) +
+                ", их возраст 0.";
+    if (counts->tooOld > 0)
+        text += "\nВозраст не помещается в паспорт у животных: " + std::to_string(counts->tooOld) +
+                ", их возраст не изменён.";
     ui::messageBox(kCaption, text);
 }
 

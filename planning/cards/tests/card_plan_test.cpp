@@ -92,17 +92,45 @@ TEST_P(CardPlanTest, TabbingOntoTheButtonPlansAsWell) {
     EXPECT_EQ(planned(kind()), kPlannedOnce);
 }
 
-TEST_P(CardPlanTest, SkipsAndCountsAnimalsPlannedByDaysWithoutABirthDateAndLinesWithANegativeDate) {
-    addPassport(4, 1, kMain, 0, 1);
-    addLine(kind(), {.card = 1, .tenths = 230, .species = 1, .days = 5, .fixed = -3});
-    PLAY(h->start(listOf(kind())));
-    PLAY(h->press("?BUTTON7"));
-    Lines expected = kPlannedOnce;
-    expected.push_back("4 21.1 1 01.06.2025 0/0 0 0 1/2 ИН4 11 |");
-    EXPECT_EQ(planned(kind()), expected);
-    const std::string caption = measureKind(kind()).cards.planCaption;
-    EXPECT_EQ(messages(), (Lines{doneMessage(kind()), caption + ": Не запланировано животных без даты рождения: 1.\n"
-                                                                "Укажите дату рождения в паспорте животного."}));
+// An animal a line cannot date gets nothing from that line and is counted once: planned by
+// days without a birth date, or dated past what the measure forms take. A line with a
+// negative date adds nothing.
+TEST_P(CardPlanTest, SkipsAndCountsAnimalsItCannotPlanAndLinesWithANegativeDate) {
+    const std::string caption = std::string(measureKind(kind()).cards.planCaption) + ": ";
+    const std::string fourthFixed = "4 21.1 1 01.06.2025 0/0 0 0 1/2 ИН4 11 |";
+    Lines withFourth = kPlannedOnce;
+    withFourth.push_back(fourthFixed);
+    const struct {
+        const char* what;
+        int32_t today;
+        int32_t fourthBorn;  // a fourth marked animal of species 1, main herd
+        Lines planned;
+        Lines said;
+    } cases[] = {
+        {"no birth date", makeDate(6, 10, 2025), 0, withFourth,
+         {doneMessage(kind()),
+          caption + "Не запланировано животных без даты рождения: 1.\nУкажите дату рождения в паспорте животного."}},
+        // 25.12 + 10 days and B's 20.12 + 30 days run into 2100; fixed dates stay.
+        {"past 2099",
+         makeDate(6, 10, 2099),
+         makeDate(12, 25, 2020),
+         {"1 20.0 1 25.03.2099 1/1 7 2.5 1/2 ИН1 11 |", kPlannedOnce[1], fourthFixed},
+         {doneMessage(kind()),
+          caption +
+              "Не запланировано животных с датой мероприятия вне допустимой: 2.\nДопустима дата не позже 31.12.2099."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        fixToday(c.today);
+        addPassport(4, 1, kMain, c.fourthBorn, 1);
+        addLine(kind(), {.card = 1, .tenths = 230, .species = 1, .days = 5, .fixed = -3});
+        PLAY(h->start(listOf(kind())));
+        PLAY(h->press("?BUTTON7"));
+        EXPECT_EQ(planned(kind()), c.planned);
+        EXPECT_EQ(messages(), c.said);
+    }
 }
 
 TEST_P(CardPlanTest, PlansTheCardHighlightedHereWhateverCardTheOtherWindowLeft) {

@@ -87,16 +87,41 @@ TEST_P(PlanForMarkedTest, TakesTheSchemeHighlightedHereWhateverTheGlobalsHold) {
     EXPECT_EQ(measures(kind()), (Lines{"1 16.2 1 01.09.2025 3/0" + suffix(), "2 16.2 1 02.09.2025 4/0" + suffix()}));
 }
 
-TEST_P(PlanForMarkedTest, SkipsAndCountsAnimalsPlannedByDaysWithoutABirthDate) {
-    addPassport(5, 1, kMain, 0, 1);
-    addPassport(6, 1, kYoung, 0, 1);
-    addPassport(7, 1, 0, makeDate(3, 15, 2020), 1);  // neither herd: nothing, no word
-    PLAY(h->start(listOf(kind())));
-    plan();
-    EXPECT_EQ(measures(kind()).size(), 2u);
-    EXPECT_EQ(messages(), (Lines{planMessage(kind()), std::string(planCaption(kind())) +
-                                                          ": Не запланировано животных без даты рождения: 2.\n"
-                                                          "Укажите дату рождения в паспорте животного."}));
+// Animals the plan cannot date are skipped and counted: planned by days without a birth
+// date, or dated past what the measure forms take; an animal of neither herd is left, no word.
+TEST_P(PlanForMarkedTest, SkipsAndCountsAnimalsItCannotPlan) {
+    const std::string caption = std::string(planCaption(kind())) + ": ";
+    const std::string noBirth = caption + "Не запланировано животных без даты рождения: ";
+    const std::string pastRange = caption + "Не запланировано животных с датой мероприятия вне допустимой: ";
+    const struct {
+        const char* what;
+        int32_t today;
+        int32_t mainBorn, youngBorn;  // of two more marked animals of the species
+        std::size_t planned;
+        Lines said;
+    } cases[] = {
+        {"no birth date", makeDate(6, 10, 2025), 0, 0, 2,
+         {planMessage(kind()), noBirth + "2.\nУкажите дату рождения в паспорте животного."}},
+        // 20.12 + 30 days runs into 2100; 10.07 + 45 days stays in 2099.
+        {"past 2099", makeDate(6, 10, 2099), makeDate(12, 20, 2020), makeDate(7, 10, 2024), 3,
+         {planMessage(kind()), pastRange + "1.\nДопустима дата не позже 31.12.2099."}},
+        {"both", makeDate(6, 10, 2099), makeDate(12, 20, 2020), 0, 2,
+         {planMessage(kind()), noBirth + "1.\nУкажите дату рождения в паспорте животного.",
+          pastRange + "1.\nДопустима дата не позже 31.12.2099."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        fixToday(c.today);
+        addPassport(5, 1, kMain, c.mainBorn, 1);
+        addPassport(6, 1, kYoung, c.youngBorn, 1);
+        addPassport(7, 1, 0, makeDate(3, 15, 2020), 1);  // neither herd
+        PLAY(h->start(listOf(kind())));
+        plan();
+        EXPECT_EQ(messages(), c.said);
+        EXPECT_EQ(measures(kind()).size(), c.planned);
+    }
 }
 
 TEST_P(PlanForMarkedTest, WithoutADatabaseTheWindowSaysSoAndCloses) {

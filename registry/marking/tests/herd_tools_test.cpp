@@ -3,6 +3,7 @@
 #include "context/globals.h"
 #include "dictionary/names.h"
 #include "platform/core/dates.h"
+#include "platform/core/picture.h"
 #include "registry/marking/age_synchronisation.h"
 #include "registry/marking/herd_structure.h"
 #include "registry/marking/passport_marking.h"
@@ -23,28 +24,48 @@ protected:
     }
 };
 
+// Every passport of every holding (all stored as 9 years old first) gets its age as of today:
+// a birth after today gives no age; an age its fields cannot hold is not written, that
+// passport keeps its 9 years; the message counts both.
 TEST_F(HerdToolsTest, AgeSynchronisationStoresTheAgeOfEveryPassportAndSaysSo) {
-    Animal a;
-    std::vector<Animal> animals;
-    for (int birth : {kToday - 365, kToday - 364, kToday - 31, kToday, kToday + 10, 0}) {
-        a.birth = birth;
-        a.holding = birth == 0 ? 7 : 1;  // every holding counts
-        animals.push_back(a);
+    const int32_t lastDay = makeDate(12, 31, 9999);
+    const std::string done = "Синхронизация возраста животных: Синхронизация возраста животных проведена!";
+    const struct {
+        int32_t today;
+        std::vector<int> births;
+        Lines ages;
+        std::string said;
+    } cases[] = {
+        {kToday,
+         {kToday - 365, kToday - 364, kToday - 31, kToday, kToday + 10, 0},
+         {"1 0 0", "0 11 29", "0 1 0", "0 0 0", "0 0 0", "0 0 0"},
+         done + "\nДата рождения позже сегодняшней у животных: 1, их возраст 0."},
+        {lastDay,
+         {makeDate(6, 10, 2014), lastDay - 1000, lastDay, 0},
+         {"9 0 0", "2 8 26", "0 0 0", "0 0 0"},
+         done + "\nВозраст не помещается в паспорт у животных: 1, их возраст не изменён."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(formatDate(c.today));
+        TearDown();
+        SetUp();
+        fixToday(c.today);
+        std::vector<Animal> animals;
+        for (int birth : c.births) animals.push_back({.holding = birth == 0 ? 7 : 1, .birth = birth});
+        addHerd(animals);
+        run([] {
+            Set(PASPORT);
+            while (Next(PASPORT)) {
+                PAS->VOZRASTG = 9;
+                Put(PASPORT);
+            }
+        });
+        int reloads = 0;
+        run([&] { synchroniseAges([&] { ++reloads; }); });
+        EXPECT_EQ(reloads, 1);
+        EXPECT_EQ(ages(), c.ages);
+        EXPECT_EQ(shown(), Lines{c.said});
     }
-    addHerd(animals);
-    run([] {
-        Set(PASPORT);
-        while (Next(PASPORT)) {
-            PAS->VOZRASTG = 9;
-            Put(PASPORT);
-        }
-    });
-    int reloads = 0;
-    run([&] { synchroniseAges([&] { ++reloads; }); });
-    EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(ages(), (Lines{"1 0 0", "0 11 29", "0 1 0", "0 0 0", "0 0 0", "0 0 0"}));
-    EXPECT_EQ(shown(), (Lines{"Синхронизация возраста животных: Синхронизация возраста животных проведена!\nДата "
-                              "рождения позже сегодняшней у животных: 1, их возраст 0."}));
 }
 
 TEST_F(HerdToolsTest, TheStructureCountsPerGroupInOwnAccumulatorsAndSummariesGoToTheNotes) {
