@@ -4,4 +4,6 @@ namespace vx::expr {
 
 std::string ExprError::describe() const { return "position " + std::to_string(position) + ": " + message; }
 
+std::string ExprError::told() const { return "Позиция " + std::to_string(position) + ": " + reason + "."; }
+
 }  // namespace vx::expr

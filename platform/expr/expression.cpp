@@ -16,7 +16,7 @@ Expression Expression::compile(std::string_view text, const Bindings& names) {
     } catch (const std::exception&) {
         // Out of memory on a huge text: the expression is unusable, not the program.
         e.root_.reset();
-        e.error_ = ExprError{1, "expression too large"};
+        e.error_ = ExprError{1, "expression too large", "слишком длинное выражение"};
     }
     return e;
 }

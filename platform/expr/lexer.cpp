@@ -44,7 +44,7 @@ bool Lexer::next(Token& token, ExprError& error) {
         token.kind = *kind;
         return true;
     }
-    error = {characterPosition(src_, pos_), "unexpected character"};
+    error = {characterPosition(src_, pos_), "unexpected character", "недопустимый знак"};
     return false;
 }
 
@@ -57,11 +57,12 @@ bool Lexer::lexNumber(Token& token, ExprError& error) {
         while (pos_ < src_.size() && isDigit(src_[pos_])) ++pos_, ++digits;
     }
     if (digits > kMaxNumberDigits) {
-        error = {characterPosition(src_, start), "number too long"};
+        error = {characterPosition(src_, start), "number too long", "слишком длинное число"};
         return false;
     }
     if (pos_ < src_.size() && isNameStart(src_[pos_])) {
-        error = {characterPosition(src_, pos_), "expected an operator after the number"};
+        error = {characterPosition(src_, pos_), "expected an operator after the number",
+                 "после числа нужен знак операции"};
         return false;
     }
     token.kind = TokenKind::Number;
@@ -75,7 +76,7 @@ bool Lexer::lexText(Token& token, ExprError& error) {
     for (;;) {
         const std::size_t quote = src_.find('\'', pos_);
         if (quote == std::string_view::npos) {
-            error = {characterPosition(src_, start), "text without its closing quote"};
+            error = {characterPosition(src_, start), "text without its closing quote", "текст без закрывающей кавычки"};
             return false;
         }
         text.append(src_.substr(pos_, quote - pos_));

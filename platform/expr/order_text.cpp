@@ -24,7 +24,7 @@ public:
             skipBlanks();
             if (pos_ == s_.size()) return out;
             if (s_[pos_] != ',') {
-                out.error = errorAt("expected ',' or the end");
+                out.error = errorAt("expected ',' or the end", "нужна запятая или конец");
                 out.fields.clear();
                 return out;
             }
@@ -41,7 +41,7 @@ private:
             skipBlanks();
         }
         if (pos_ == s_.size() || !isNameStart(s_[pos_])) {
-            error_ = errorAt("expected a name");
+            error_ = errorAt("expected a name", "нужно имя поля");
             return false;
         }
         const std::size_t start = pos_;
@@ -54,7 +54,9 @@ private:
         while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
     }
 
-    ExprError errorAt(std::string message) const { return {characterPosition(s_, pos_), std::move(message)}; }
+    ExprError errorAt(std::string message, std::string reason) const {
+        return {characterPosition(s_, pos_), std::move(message), std::move(reason)};
+    }
 
     std::string_view s_;
     std::size_t pos_ = 0;

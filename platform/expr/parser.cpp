@@ -14,7 +14,8 @@ public:
         ParseResult result;
         if (advance()) {
             NodePtr root = parseOr();
-            if (root && tok_.kind != TokenKind::End) fail(tok_.offset, "expected an operator or the end");
+            if (root && tok_.kind != TokenKind::End)
+                fail(tok_.offset, "expected an operator or the end", "нужен знак операции или конец выражения");
             else result.root = std::move(root);
         }
         if (error_) result.root.reset();
@@ -42,13 +43,17 @@ private:
         return false;
     }
 
-    std::nullptr_t fail(std::size_t offset, std::string message) {
-        if (!error_) error_ = ExprError{characterPosition(text_, offset), std::move(message)};
+    std::nullptr_t fail(std::size_t offset, std::string message, std::string reason) {
+        if (!error_) error_ = ExprError{characterPosition(text_, offset), std::move(message), std::move(reason)};
         return nullptr;
     }
 
+    std::nullptr_t nestedTooDeeply(std::size_t offset) {
+        return fail(offset, "expression nested too deeply", "слишком глубокая вложенность");
+    }
+
     NodePtr checked(NodePtr node, std::size_t offset) {
-        if (node->depth() > kMaxExpressionDepth) return fail(offset, "expression nested too deeply");
+        if (node->depth() > kMaxExpressionDepth) return nestedTooDeeply(offset);
         return node;
     }
 
@@ -70,7 +75,7 @@ private:
 
     NodePtr parseOr() {
         Nesting level(*this);
-        if (level.tooDeep()) return fail(tok_.offset, "expression nested too deeply");
+        if (level.tooDeep()) return nestedTooDeeply(tok_.offset);
         return parseLogic(TokenKind::Or);
     }
 
@@ -78,7 +83,7 @@ private:
         if (tok_.kind != TokenKind::Not) return parseComparison();
         Nesting level(*this);
         const std::size_t at = tok_.offset;
-        if (level.tooDeep()) return fail(at, "expression nested too deeply");
+        if (level.tooDeep()) return nestedTooDeeply(at);
         if (!advance()) return nullptr;
         NodePtr operand = parseNot();
         if (!operand) return nullptr;
@@ -141,7 +146,7 @@ private:
         if (tok_.kind != TokenKind::Plus && tok_.kind != TokenKind::Minus) return parsePrimary();
         Nesting level(*this);
         const std::size_t at = tok_.offset;
-        if (level.tooDeep()) return fail(at, "expression nested too deeply");
+        if (level.tooDeep()) return nestedTooDeeply(at);
         const bool negate = tok_.kind == TokenKind::Minus;
         if (!advance()) return nullptr;
         NodePtr operand = parseUnary();
@@ -154,7 +159,7 @@ private:
         switch (t.kind) {
         case TokenKind::Number: {
             auto n = Decimal::parse(t.text);
-            if (!n) return fail(t.offset, "number out of range");
+            if (!n) return fail(t.offset, "number out of range", "число вне допустимых пределов");
             if (!advance()) return nullptr;
             return std::make_unique<LiteralNode>(Value(*n));
         }
@@ -169,25 +174,25 @@ private:
             if (!advance()) return nullptr;
             NodePtr inner = parseOr();
             if (!inner) return nullptr;
-            if (tok_.kind != TokenKind::RightParen) return fail(tok_.offset, "expected ')'");
+            if (tok_.kind != TokenKind::RightParen) return fail(tok_.offset, "expected ')'", "нет закрывающей скобки");
             if (!advance()) return nullptr;
             return inner;
         }
-        case TokenKind::End: return fail(t.offset, "expected a value, the text ends");
-        default: return fail(t.offset, "expected a value");
+        case TokenKind::End: return fail(t.offset, "expected a value, the text ends", "выражение не закончено");
+        default: return fail(t.offset, "expected a value", "нужно значение");
         }
     }
 
     NodePtr resolveName(const Token& name) {
         const Getter* getter = names_.find(name.text);
-        if (!getter) return fail(name.offset, "unknown name " + name.text);
+        if (!getter) return fail(name.offset, "unknown name " + name.text, "неизвестное имя " + name.text);
         return std::make_unique<NameNode>(*getter);
     }
 
     // The current token is the '(' after the function's name.
     NodePtr parseCall(const Token& name) {
         const FunctionDef* f = findFunction(name.text);
-        if (!f) return fail(name.offset, "unknown function " + name.text);
+        if (!f) return fail(name.offset, "unknown function " + name.text, "неизвестная функция " + name.text);
         if (!advance()) return nullptr;
         std::vector<NodePtr> args;
         if (tok_.kind != TokenKind::RightParen) {
@@ -199,9 +204,11 @@ private:
                 if (!advance()) return nullptr;
             }
         }
-        if (tok_.kind != TokenKind::RightParen) return fail(tok_.offset, "expected ',' or ')'");
+        if (tok_.kind != TokenKind::RightParen)
+            return fail(tok_.offset, "expected ',' or ')'", "нужна запятая или закрывающая скобка");
         if (args.size() < f->minArgs || args.size() > f->maxArgs)
-            return fail(name.offset, std::string(f->name) + " takes " + arityText(*f));
+            return fail(name.offset, std::string(f->name) + " takes " + arityText(*f),
+                        "неверное число аргументов функции " + std::string(f->name));
         if (!advance()) return nullptr;
         return checked(f->make(std::move(args)), name.offset);
     }

@@ -44,13 +44,13 @@ bool digitsOnly(std::string_view s) {
 
 void refuse(std::string_view text) { ui::messageBox(kCaption, text); }
 
-// Whether the evaluator can use the filter over the names the animal list knows:
-// the passport, its joined group and species, and its parent farm.
-bool usable(std::string_view filter) {
+// Why the evaluator cannot use the filter over the names the animal list knows (the
+// passport, its joined group and species, and its parent farm); nullopt when it can.
+std::optional<expr::ExprError> unusable(std::string_view filter) {
     expr::Bindings names;
     for (dct::AccessRef file : {dct::Access::PASPORT, dct::Access::POLVOZ, dct::Access::ANIMVID, dct::Access::FERMA})
         file->bindFields(names);
-    return expr::Expression::compile(filter, names).ok();
+    return expr::Expression::compile(filter, names).error();
 }
 
 // The expression of a mode over the passports of holding h and farm f.
@@ -85,8 +85,8 @@ bool buildSearchFilter(std::string_view queryFilter) {
 
 std::optional<std::string> applySearchFilter() {
     const std::string filter = trim(glo::GLO_FILTER);
-    if (!filter.empty() && !usable(filter)) {
-        refuse("Выражение фильтра содержит ошибку. Фильтр не применён!");
+    if (const auto error = filter.empty() ? std::nullopt : unusable(filter)) {
+        refuse("Выражение фильтра содержит ошибку. Фильтр не применён!\n" + error->told());
         return std::nullopt;
     }
     glo::GLO_REPORTQUERYRESULT = filter;

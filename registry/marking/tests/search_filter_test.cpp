@@ -85,30 +85,40 @@ TEST_F(SearchFilterTest, ATextValueMatchesWhateverItsCaseAndQuotesDoNotBreakIt) 
     EXPECT_FALSE(holds("О Нил"));
 }
 
+// A typed value the mode cannot take is refused when the filter is built (GLO:FILTER keeps it);
+// a built or typed filter the evaluator cannot use, when it is applied, with where and why.
 TEST_F(SearchFilterTest, AFilterThatCannotBeUsedIsRefusedAndChangesNothing) {
+    const std::string unusable = "Фильтр поиска: Выражение фильтра содержит ошибку. Фильтр не применён!\n";
+    const std::string tooLong = "Фильтр поиска: Значение для поиска длиннее 128 символов. Сократите его!";
     const struct {
         const char* mode;
         std::string typed;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"По № корпуса", "5 OR 1", "Фильтр поиска: Для поиска по номеру введите только цифры!"},
         {"По № группы", "-1", "Фильтр поиска: Для поиска по номеру введите только цифры!"},
-        {"По фамилии", repeated("я", 129), "Фильтр поиска: Значение для поиска длиннее 128 символов. Сократите его!"},
-        {"По № корпуса", std::string(129, '1'), "Фильтр поиска: Значение для поиска длиннее 128 символов. Сократите его!"},
+        {"По фамилии", repeated("я", 129), tooLong},
+        {"По № корпуса", std::string(129, '1'), tooLong},
+        {"Произвольный", "(pas:korp = ", unusable + "Позиция 12: выражение не закончено."},
+        {"Произвольный", "pas:nosuch = 1", unusable + "Позиция 1: неизвестное имя pas:nosuch."},
+        {"Произвольный", "pas:fio = 'Иванов", unusable + "Позиция 11: текст без закрывающей кавычки."},
+        {"По № корпуса", std::string(40, '7'), unusable + "Позиция 57: слишком длинное число."},
+        {"Произвольный", std::string(40, '(') + "1" + std::string(40, ')'),
+         unusable + "Позиция 33: слишком глубокая вложенность."},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(build(c.mode, c.typed)) << c.typed;
-        EXPECT_EQ(glo::GLO_FILTER, c.typed);
+        SCOPED_TRACE(c.typed);
+        glo::GLO_REPORTQUERYRESULT = "прежний";
+        if (build(c.mode, c.typed)) {
+            std::optional<std::string> applied = "x";
+            run([&] { applied = applySearchFilter(); });
+            EXPECT_FALSE(applied);
+        } else {
+            EXPECT_EQ(glo::GLO_FILTER, c.typed);
+        }
         EXPECT_EQ(shown().back(), c.message);
+        EXPECT_EQ(glo::GLO_REPORTQUERYRESULT, "прежний");
     }
-
-    glo::GLO_REPORTQUERYRESULT = "прежний";
-    ASSERT_TRUE(build("Произвольный", "(pas:korp = "));
-    std::optional<std::string> applied = "x";
-    run([&] { applied = applySearchFilter(); });
-    EXPECT_FALSE(applied);
-    EXPECT_EQ(shown().back(), "Фильтр поиска: Выражение фильтра содержит ошибку. Фильтр не применён!");
-    EXPECT_EQ(glo::GLO_REPORTQUERYRESULT, "прежний");
 }
 
 // Only the typed value has a width; a filter is held whole, whatever its length.

@@ -186,7 +186,8 @@ TEST_F(SearchFilterRegisterTest, AFilterThatCannotBeUsedIsRefusedAndTheListKeeps
     PLAY(h->type("?GLO:FILTER", "(pas:korp = "));
     PLAY(h->focus("?BUTTON28"));
     PLAY(h->focus("?BUTTON26"));
-    PLAY(h->expectMessage("Фильтр поиска", "Выражение фильтра содержит ошибку. Фильтр не применён!"));
+    PLAY(h->expectMessage("Фильтр поиска", "Выражение фильтра содержит ошибку. Фильтр не применён!\n"
+                                           "Позиция 12: выражение не закончено."));
     EXPECT_EQ(owners(), (Lines{"Петров"}));
 
     PLAY(h->type("?GLO:FILTER", "pas:korp > 2 and ANI:NAME = ''"));  // the list's joined names are known
