@@ -1,5 +1,7 @@
 #include "exchange/animal_import.h"
 
+#include <algorithm>
+
 #include "dictionary/bulk_write.h"
 #include "dictionary/files_in_use.h"
 #include "dictionary/names.h"
@@ -22,10 +24,15 @@ namespace {
 constexpr const char* kCaption = "Первоначальный ввод данных";
 constexpr std::size_t kRejectedShown = 20;
 
+struct RejectedRow {
+    int64_t row;
+    std::string reason;
+};
+
 struct ReadSheet {
     std::vector<PASPORTRecord> passports;
     int64_t skipped = 0;
-    std::vector<int64_t> rejected;
+    std::vector<RejectedRow> rejected;
 };
 
 constexpr PlaceWords kPlaceWords{"Выберите хозяйство и ферму, в которые вводятся животные.",
@@ -63,7 +70,7 @@ ReadSheet readRows(const std::vector<std::string>& cells, const ImportChoice& c)
         ImportedRow read = readImportRow(&cells[at], *c.holding, *c.farm, books);
         if (read.verdict == RowVerdict::Add) sheet.passports.push_back(std::move(read.passport));
         else if (read.verdict == RowVerdict::Empty) ++sheet.skipped;
-        else sheet.rejected.push_back(row);
+        else sheet.rejected.push_back({row, std::move(read.reason)});
     }
     return sheet;
 }
@@ -73,10 +80,12 @@ std::string summaryOf(const ReadSheet& s) {
                        ". Пропущено пустых строк: " + std::to_string(s.skipped) +
                        ". Отклонено: " + std::to_string(s.rejected.size()) + ".";
     if (s.rejected.empty()) return text;
+    const std::size_t shown = std::min(s.rejected.size(), kRejectedShown);
     text += "|Отклонены строки:";
-    for (std::size_t i = 0; i < s.rejected.size() && i < kRejectedShown; ++i)
-        text += (i ? ", " : " ") + std::to_string(s.rejected[i]);
+    for (std::size_t i = 0; i < shown; ++i) text += (i ? ", " : " ") + std::to_string(s.rejected[i].row);
     if (s.rejected.size() > kRejectedShown) text += " ...";
+    for (std::size_t i = 0; i < shown; ++i)
+        text += "|Строка " + std::to_string(s.rejected[i].row) + ": " + s.rejected[i].reason + ".";
     return text;
 }
 

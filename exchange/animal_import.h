@@ -6,13 +6,15 @@
 //
 // Refused with a message, adding nothing: no holding or no farm picked (which
 // one), a farm not of the holding, a first row below 1, a workbook that does not
-// open or cannot be read (the office layer's one message). Rows are rejected as
-// exchange/import_row.h says, against the species and groups of the books. The passports are written all at once or not at
-// all, numbered on after the highest PAS:ID; a write that cannot be done is
+// open or cannot be read (the office layer's one message). Rows are
+// rejected as exchange/import_row.h says, against the species and groups of the
+// books. The passports are written all at once or not at all, numbered on after
+// the highest PAS:ID; a write that cannot be done is
 // reported and nothing is added. After the write: "Ввод данных закончен!" and
 // "Добавлено: N. Пропущено пустых строк: M. Отклонено: K." with the rejected rows
-// (up to 20), caption "Первоначальный ввод данных"; then the workbook comes into
-// view unchanged. Without a workbook path the window closes, nothing said.
+// (up to 20), then each of them with its reason ("Строка 6: ..."), caption
+// "Первоначальный ввод данных"; then the workbook comes into view unchanged.
+// Without a workbook path the window closes, nothing said.
 
 #include <cstdint>
 #include <optional>

@@ -59,10 +59,32 @@ std::optional<Byte> herdOf(const std::string& text) {
     return static_cast<Byte>(whole);
 }
 
-// An empty code (0) names nothing to look up.
-bool inBooks(const ImportBooks& books, const Decimal& species, const Decimal& group) {
-    if (!species.isZero() && !books.species.contains(species)) return false;
-    return group.isZero() || books.groups.contains({group, species});
+// A cell's text in a message, cut when long.
+std::string quoted(const std::string& text) {
+    constexpr std::size_t kShown = 20;
+    return "«" + firstChars(text, kShown) + (charCount(text) > kShown ? "…»" : "»");
+}
+
+// Why the codes do not fit the books; "" when they do. An empty code (0) names nothing to look up.
+std::string outsideBooks(const ImportBooks& books, const Decimal& species, const Decimal& group) {
+    if (!species.isZero() && !books.species.contains(species))
+        return "вида " + species.plain() + " нет в справочнике";
+    if (group.isZero() || books.groups.contains({group, species})) return {};
+    if (species.isZero()) return "группа " + group.plain() + " указана без вида";
+    return "группа " + group.plain() + " не относится к виду " + species.plain();
+}
+
+// Why the row's cells cannot be read or taken; "" when they can.
+std::string rejection(const std::string* text, const std::optional<int32_t>& birth,
+                      const std::optional<Decimal>& species, const std::optional<Decimal>& group,
+                      const std::optional<Byte>& herd, const ImportBooks& books) {
+    if (!birth) return "дата рождения " + quoted(text[1]) + " не в виде дд.мм.гггг";
+    const std::string notACode = " не число до " + kLargestCode.plain();
+    if (!species) return "код вида " + quoted(text[2]) + notACode;
+    if (!group) return "код группы " + quoted(text[3]) + notACode;
+    if (!herd) return "в столбце H " + quoted(text[6]) + " вместо 1 или 2";
+    if (*birth > books.today) return "дата рождения " + text[1] + " позже сегодняшней";
+    return outsideBooks(books, *species, *group);
 }
 
 }  // namespace
@@ -78,9 +100,11 @@ ImportedRow readImportRow(const std::string* cells, const Decimal& holding, cons
     const auto species = codeOf(text[2]);
     const auto group = codeOf(text[3]);
     const auto herd = herdOf(text[6]);
-    out.verdict = RowVerdict::Rejected;
-    if (!birth || !species || !group || !herd) return out;
-    if (*birth > books.today || !inBooks(books, *species, *group)) return out;
+    out.reason = rejection(text, birth, species, group, herd, books);
+    if (!out.reason.empty()) {
+        out.verdict = RowVerdict::Rejected;
+        return out;
+    }
 
     dct::PASPORTRecord& p = out.passport;
     p.IDHOZ = holding;

@@ -8,7 +8,7 @@
 // whose seven cells are all empty is skipped. A date, code or herd value that
 // cannot be read, an H other than 1 or 2, a species not in the species book, a
 // group that is not a group of the row's species, or a birth date after today
-// rejects the row.
+// rejects the row, with the first of these reasons in the user's words.
 
 #include <set>
 #include <string>
@@ -28,6 +28,7 @@ enum class RowVerdict { Add, Empty, Rejected };
 struct ImportedRow {
     RowVerdict verdict = RowVerdict::Empty;
     dct::PASPORTRecord passport;  // ID left 0: numbered when written
+    std::string reason;           // why a rejected row is rejected: "код вида «КРС» не число до 99999"
 };
 
 // What a row's codes and date must fit.

@@ -104,7 +104,7 @@ TEST_F(ExchangeWindowsTest, TheImportTakesOnlyTheHoldingAndFarmPickedInItsWindow
     PLAY(h->focus("?BUTTON4"));
     // Row 17 is the animal of species 99, which the book lacks.
     EXPECT_EQ(messages().back(), "Первоначальный ввод данных: Добавлено: 2. Пропущено пустых строк: 0. Отклонено: "
-                                 "1.\nОтклонены строки: 17");
+                                 "1.\nОтклонены строки: 17\nСтрока 17: вида 99 нет в справочнике.");
     const Lines after = passports();
     ASSERT_EQ(after.size(), before.size() + 2);
     EXPECT_EQ(after.back(), "8|2|5|000123|05.03.2019|3|12|=Иванов|ул. Мира 1|2");

@@ -47,7 +47,8 @@ TEST_F(ImportWorkbook, ASheetOfVariantEightComesBackAsPassportsOfAnotherFarmNumb
     ASSERT_EQ(importWith(into(sheet, 17, 20)), ImportEnd::Done);
     EXPECT_EQ(runMessages(),
               (Lines{kCaption + "Ввод данных закончен!",
-                     kCaption + "Добавлено: 2. Пропущено пустых строк: 1. Отклонено: 1.\nОтклонены строки: 17"}));
+                     kCaption + "Добавлено: 2. Пропущено пустых строк: 1. Отклонено: 1.\nОтклонены строки: 17\n"
+                                "Строка 17: вида 99 нет в справочнике."}));
     const Lines all = passports();
     EXPECT_EQ(Lines(all.begin() + 5, all.end()), (Lines{
                                                      "7|2|5|A7|01.12.2020|3|12|Сидоров|Ул. Лесная 2|2",
@@ -63,7 +64,9 @@ TEST_F(ImportWorkbook, RejectedRowsAreReportedAndTheOthersAdded) {
     ASSERT_EQ(importWith(into(book, 5, 8)), ImportEnd::Done);
     EXPECT_EQ(runMessages(),
               (Lines{kCaption + "Ввод данных закончен!",
-                     kCaption + "Добавлено: 1. Пропущено пустых строк: 1. Отклонено: 2.\nОтклонены строки: 6, 8"}));
+                     kCaption + "Добавлено: 1. Пропущено пустых строк: 1. Отклонено: 2.\nОтклонены строки: 6, 8\n"
+                                "Строка 6: в столбце H «7» вместо 1 или 2.\n"
+                                "Строка 8: дата рождения «вчера» не в виде дд.мм.гггг."}));
     EXPECT_EQ(passports().back(), "7|2|5|K1||0|0|||1");
 }
 
@@ -83,7 +86,12 @@ TEST_F(ImportWorkbook, AHostileSheetAddsItsGoodRowsAndListsTheOthers) {
     ASSERT_EQ(importWith(into(book, 5, 10)), ImportEnd::Done);
     EXPECT_EQ(runMessages(),
               (Lines{kCaption + "Ввод данных закончен!",
-                     kCaption + "Добавлено: 2. Пропущено пустых строк: 0. Отклонено: 4.\nОтклонены строки: 6, 7, 8, 9"}));
+                     kCaption +
+                         "Добавлено: 2. Пропущено пустых строк: 0. Отклонено: 4.\nОтклонены строки: 6, 7, 8, 9\n"
+                         "Строка 6: вида 777 нет в справочнике.\n"
+                         "Строка 7: группа 99 не относится к виду 3.\n"
+                         "Строка 8: группа 13 не относится к виду 3.\n"
+                         "Строка 9: дата рождения 11.06.2025 позже сегодняшней."}));
     const Lines all = passports();
     EXPECT_EQ(Lines(all.end() - 2, all.end()),
               (Lines{"7|2|5|K1|05.03.2019|3|12|||0", "8|2|5|K6|10.06.2025|4|13|||1"}));

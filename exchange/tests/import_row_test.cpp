@@ -49,31 +49,43 @@ TEST(ImportRow, SkipsEmptyRowsAndRejectsWhatCannotBeRead) {
     const struct {
         Row cells;
         RowVerdict verdict;
+        const char* reason;
     } cases[] = {
-        {{"", "", "", "", "", "", ""}, RowVerdict::Empty},
-        {{"  ", " ", "", "", "", "   ", ""}, RowVerdict::Empty},
-        {{"1", "", "", "", "", "", "7"}, RowVerdict::Rejected},
-        {{"1", "", "", "", "", "", "0"}, RowVerdict::Rejected},
-        {{"1", "", "", "", "", "", "да"}, RowVerdict::Rejected},
-        {{"1", "31.02.2019", "", "", "", "", ""}, RowVerdict::Rejected},
-        {{"1", "2019-03-05", "", "", "", "", ""}, RowVerdict::Rejected},
-        {{"1", "05.03.19", "", "", "", "", ""}, RowVerdict::Rejected},
-        {{"1", "", "КРС", "", "", "", ""}, RowVerdict::Rejected},
-        {{"1", "", "", "123456", "", "", ""}, RowVerdict::Rejected},
-        {{"", "", "", "", "Петров", "", ""}, RowVerdict::Add},
-        {{"1", "5.3.2019", "2,0", "", "", "", "2"}, RowVerdict::Add},
-        {{"1", "", "777", "", "", "", ""}, RowVerdict::Rejected},   // a species not in the book
-        {{"1", "", "2", "12", "", "", ""}, RowVerdict::Rejected},   // a group of another species
-        {{"1", "", "", "21", "", "", ""}, RowVerdict::Rejected},    // a group without its species
-        {{"1", "", "2", "99", "", "", ""}, RowVerdict::Rejected},   // a group not in the book
-        {{"1", "", "2", "21", "", "", ""}, RowVerdict::Add},
-        {{"1", "10.06.2025", "", "", "", "", ""}, RowVerdict::Add},  // born today
-        {{"1", "11.06.2025", "", "", "", "", ""}, RowVerdict::Rejected},
-        {{"1", "31.12.9999", "", "", "", "", ""}, RowVerdict::Rejected},
+        {{"", "", "", "", "", "", ""}, RowVerdict::Empty, ""},
+        {{"  ", " ", "", "", "", "   ", ""}, RowVerdict::Empty, ""},
+        {{"1", "", "", "", "", "", "7"}, RowVerdict::Rejected, "в столбце H «7» вместо 1 или 2"},
+        {{"1", "", "", "", "", "", "0"}, RowVerdict::Rejected, "в столбце H «0» вместо 1 или 2"},
+        {{"1", "", "", "", "", "", "да"}, RowVerdict::Rejected, "в столбце H «да» вместо 1 или 2"},
+        {{"1", "31.02.2019", "", "", "", "", ""},
+         RowVerdict::Rejected,
+         "дата рождения «31.02.2019» не в виде дд.мм.гггг"},
+        {{"1", "2019-03-05", "", "", "", "", ""},
+         RowVerdict::Rejected,
+         "дата рождения «2019-03-05» не в виде дд.мм.гггг"},
+        {{"1", "05.03.19", "", "", "", "", ""}, RowVerdict::Rejected, "дата рождения «05.03.19» не в виде дд.мм.гггг"},
+        {{"1", "", "КРС", "", "", "", ""}, RowVerdict::Rejected, "код вида «КРС» не число до 99999"},
+        {{"1", "", "", "123456", "", "", ""}, RowVerdict::Rejected, "код группы «123456» не число до 99999"},
+        {{"1", "", "", "Тёлки, родившиеся весной", "", "", ""},
+         RowVerdict::Rejected,
+         "код группы «Тёлки, родившиеся ве…» не число до 99999"},  // a long cell is cut
+        {{"", "", "", "", "Петров", "", ""}, RowVerdict::Add, ""},
+        {{"1", "5.3.2019", "2,0", "", "", "", "2"}, RowVerdict::Add, ""},
+        {{"1", "", "777", "", "", "", ""}, RowVerdict::Rejected, "вида 777 нет в справочнике"},
+        {{"1", "", "2", "12", "", "", ""}, RowVerdict::Rejected, "группа 12 не относится к виду 2"},
+        {{"1", "", "", "21", "", "", ""}, RowVerdict::Rejected, "группа 21 указана без вида"},
+        {{"1", "", "2", "99", "", "", ""}, RowVerdict::Rejected, "группа 99 не относится к виду 2"},
+        {{"1", "", "2", "21", "", "", ""}, RowVerdict::Add, ""},
+        {{"1", "10.06.2025", "", "", "", "", ""}, RowVerdict::Add, ""},  // born today
+        {{"1", "11.06.2025", "", "", "", "", ""}, RowVerdict::Rejected, "дата рождения 11.06.2025 позже сегодняшней"},
+        {{"1", "31.12.9999", "", "", "", "", ""}, RowVerdict::Rejected, "дата рождения 31.12.9999 позже сегодняшней"},
+        // The first reason of several.
+        {{"1", "вчера", "КРС", "", "", "", "7"}, RowVerdict::Rejected, "дата рождения «вчера» не в виде дд.мм.гггг"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cells[0] + "|" + c.cells[1] + "|" + c.cells[2] + "|" + c.cells[3] + "|" + c.cells[6]);
-        EXPECT_EQ(read(c.cells).verdict, c.verdict);
+        const ImportedRow r = read(c.cells);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.reason, c.reason);
     }
 }
 
