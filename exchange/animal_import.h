@@ -6,7 +6,7 @@
 //
 // Refused with a message, adding nothing: no holding or no farm picked (which
 // one), a farm not of the holding, a first row below 1, a workbook that does not
-// open or cannot be read (the office layer's one message). Rows are
+// open, is empty or cannot be read (the office layer's one message). Rows are
 // rejected as exchange/import_row.h says, against the species and groups of the
 // books. The passports are written all at once or not at all, numbered on after
 // the highest PAS:ID; a write that cannot be done is

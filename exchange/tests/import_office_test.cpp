@@ -105,7 +105,9 @@ TEST_F(ImportWorkbook, RefusalsAddNothing) {
     otherHolding.farm = Decimal(2);  // a farm of holding 1
     const std::filesystem::path missing = dir / "нет такого.xls", folder = dir / "папка.xlsx",
                                 bytes = dir / "случайные байты.xlsx";
+    const std::filesystem::path empty = dir / "пустой.xlsx";
     std::filesystem::create_directories(folder);
+    std::ofstream{empty};
     {
         std::ofstream out(bytes, std::ios::binary);
         for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919 + 13) % 251));
@@ -131,6 +133,8 @@ TEST_F(ImportWorkbook, RefusalsAddNothing) {
          {cannot + "«" + folder.string() + "» — это папка, а не файл книги Excel."}},
         {"random bytes", into(bytes, 5, 5), ImportEnd::Stopped,
          {cannot + "Файл «" + bytes.string() + "» не является книгой Excel или повреждён."}},
+        {"a zero-byte file", into(empty, 5, 5), ImportEnd::Stopped,
+         {cannot + "Файл «" + empty.string() + "» пуст: это не книга Excel."}},
         {"no workbook path", into("", 5, 5), ImportEnd::CloseWindow, {}},
     };
     const Lines before = passports();

@@ -198,6 +198,9 @@ TEST_F(ExcelTemplateCells, AFileThatIsNoWorkbookIsNamedWithWhatIsWrongWithIt) {
     }
     const fs::path folder = dir / "папка.xlsx";
     fs::create_directories(folder);
+    const fs::path empty = dir / "пустой.xlsx", blanks = dir / "пробелы.xlsx";
+    std::ofstream{empty};
+    std::ofstream{blanks} << "  \r\n\t\n";
     const struct {
         fs::path file;
         std::string said;
@@ -205,6 +208,8 @@ TEST_F(ExcelTemplateCells, AFileThatIsNoWorkbookIsNamedWithWhatIsWrongWithIt) {
         {dir / "нет такого.xlsx", "Файл «" + (dir / "нет такого.xlsx").string() + "» не найден."},
         {folder, "«" + folder.string() + "» — это папка, а не файл книги Excel."},
         {bytes, "Файл «" + bytes.string() + "» не является книгой Excel или повреждён."},
+        {empty, "Файл «" + empty.string() + "» пуст: это не книга Excel."},
+        {blanks, "Файл «" + blanks.string() + "» пуст: это не книга Excel."},
     };
     const int documents = testing::openDocuments();
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <com/sun/star/awt/XTopWindow.hpp>
@@ -119,6 +120,15 @@ bool readAsPlainText(const Document& doc, const std::string& path) {
     return false;
 }
 
+// Whether the file holds nothing, or nothing but blanks and line breaks: the office would
+// open it as a new empty document rather than refuse it.
+bool blankFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    for (char c; in.get(c);)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    return true;
+}
+
 }  // namespace
 
 OUString fileUrl(const std::string& path) {
@@ -140,6 +150,8 @@ Document loadHidden(const std::string& path, bool asTemplate, DocumentKind kind)
     if (status.type() != std::filesystem::file_type::regular)
         throw UnusableFile(named + " — не файл" + (book ? " книги Excel." : " документа."));
     if (access(path.c_str(), R_OK) != 0) throw UnusableFile("Файл " + named + " не читается: нет права на чтение.");
+    if (blankFile(path))
+        throw UnusableFile("Файл " + named + " пуст: это не" + (book ? " книга Excel." : " документ."));
     const std::string notOfKind =
         "Файл " + named + (book ? " не является книгой Excel или повреждён." : " не является документом или повреждён.");
     const Reference<css::frame::XComponentLoader> loader(officeDesktop(), UNO_QUERY_THROW);

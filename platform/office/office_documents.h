@@ -28,7 +28,7 @@ public:
 enum class DocumentKind { Workbook, TextDocument };
 
 // A template opens as an untitled copy: the file itself is only read. A file that
-// does not open as a document of that kind throws UnusableFile.
+// does not open as a document of that kind, or is empty, throws UnusableFile.
 Document loadHidden(const std::string& path, bool asTemplate, DocumentKind kind);
 
 using Sheet = css::uno::Reference<css::sheet::XSpreadsheet>;
