@@ -113,7 +113,9 @@ public:
 
 private:
     void initSpecies() {
+        // A record of another species than the current one takes the current species.
         Species.Init(as<ui::DropControl>("?ANI:NAME"), *Access::ANIMVID, *this);
+        Species.takeFirstForUnoffered();
         Species.setFilter("ANI:idanim=idvidanim", &names_);
         Species.addField(*Access::ANIMVID, "NAME");
         Species.addField(*Access::ANIMVID, "IDANIM");
@@ -124,7 +126,10 @@ private:
     void initMeasures() {
         data::FileManager& schemes = *schemes_.access;
         const measures::SchemeFieldNames& s = schemes_.fields;
+        // A record whose measure is no scheme of the current species (the animal's species
+        // changed after planning) takes the species' first scheme, and plans from it.
         Measures.Init(as<ui::DropControl>(k_.schemeControl(s.name)), schemes, *this);
+        Measures.takeFirstForUnoffered();
         Measures.view().orderByKey(schemes_.idKey);
         Measures.setFilter(k_.schemeFilter, &names_);
         Measures.addField(schemes, s.name);
@@ -177,8 +182,8 @@ private:
         Fetch(HOZ_K1);
     }
 
-    // The scheme in the buffer is the chosen entry; a record kept with a measure
-    // the list does not offer has no scheme to plan from.
+    // The scheme in the buffer is the chosen entry; a viewed record kept with a
+    // measure the list does not offer has no scheme to plan from.
     void measureChosen() {
         glo::leaveChosenMeasure({.scheme = r_.measure});
         glo::leavePlace({.holding = r_.holding, .farm = r_.farm});

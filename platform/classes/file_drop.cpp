@@ -103,7 +103,10 @@ void FileDropClass::fill() {
     const bool followed = std::exchange(filled_, true) && !samePositions(before, rows_);
 
     int entry = matchingEntry(wanted);
-    if (entry < 0 && (window_->request() == rt::request::Insert || followed) && !rows_.empty()) {
+    const Byte request = window_->request();
+    const bool takesFirst = request == rt::request::Insert || followed ||
+                            (firstForUnoffered_ && request != rt::request::View);
+    if (entry < 0 && takesFirst && !rows_.empty()) {
         entry = 0;
         drop_->choose(0);
     }

@@ -9,10 +9,11 @@
 // copied. When none matches, a form inserting a record takes the first entry as
 // though the user had chosen it, and so does any form when the fill offers other
 // entries than the last one (a list that follows another value: the groups of
-// the species chosen now). Otherwise a record being changed or viewed keeps its
-// values and nothing is highlighted, so opening and saving a record never
-// changes it silently. The file's record buffer then holds the highlighted
-// entry's record, or what it held before the fill.
+// the species chosen now), and a record being changed in a drop list that takes
+// the first entry for a value it does not offer. Otherwise a record being changed
+// or viewed keeps its values and nothing is highlighted, so opening and saving a
+// record never changes it silently. The file's record buffer then holds the
+// highlighted entry's record, or what it held before the fill.
 
 #include <functional>
 #include <memory>
@@ -51,6 +52,10 @@ public:
     // A field of the chosen entry's record copied into `target` (a field of the form's record).
     void addUpdateField(const data::FileManager& file, std::string_view field, ui::Binding target);
 
+    // A record being changed whose value the list does not offer takes the first entry,
+    // as a new one does (a viewed record still shows what it holds).
+    void takeFirstForUnoffered() { firstForUnoffered_ = true; }
+
     // The look of one entry: the library copies the fields, the window adds its looks.
     virtual void SetQueueRecord();
 
@@ -84,6 +89,7 @@ private:
     std::vector<std::vector<Value>> updateValues_;  // per entry
     int taken_ = -1;
     bool chosenByUser_ = false;
+    bool firstForUnoffered_ = false;
     void* saved_ = nullptr;  // the file's record before a fill
     ui::ListRow queueRow_;
 };

@@ -39,12 +39,21 @@ void MeasureFormTest::SetUp() {
 
 void MeasureFormTest::addPlanScheme(MeasureKind kind, const char* id, int days, int youngDays, int32_t youngDate,
                                     const std::string& name) {
+    addScheme(kind, id, 1, 1, days, youngDays, youngDate, name.empty() ? std::string("Мероприятие ") + id : name);
+}
+
+void MeasureFormTest::addForeignScheme(MeasureKind kind, const char* id, int heads) {
+    addScheme(kind, id, 2, heads, 30, 20, 0, std::string("Чужая схема ") + id);
+}
+
+void MeasureFormTest::addScheme(MeasureKind kind, const char* id, int species, int heads, int days, int youngDays,
+                                int32_t youngDate, const std::string& name) {
     onThread([&] {
         const auto fill = [&](auto& s) {
-            s.NAME = name.empty() ? std::string("Мероприятие ") + id : name;
+            s.NAME = name;
             s.DNEY = days;
-            s.GLPLAN = 1;
-            s.GOPLAN = 1;
+            s.GLPLAN = heads;
+            s.GOPLAN = heads;
             s.DNEYM = youngDays;
             s.GLPLANM = 2;
             s.IDPREPARAT = 7;
@@ -53,7 +62,7 @@ void MeasureFormTest::addPlanScheme(MeasureKind kind, const char* id, int days, 
         if (kind == MeasureKind::Preventive) {
             append(Access::BOLEZN, BOLEZN, [&] {
                 BOL->ID = Decimal::parse(id).value();
-                BOL->IDANIM = 1;
+                BOL->IDANIM = species;
                 BOL->GOPLANM = 2;
                 BOL->PREDATM = youngDate;
                 fill(*BOL);
@@ -61,7 +70,7 @@ void MeasureFormTest::addPlanScheme(MeasureKind kind, const char* id, int days, 
         } else {
             append(Access::TASK, TASK, [&] {
                 TAS->IDTASK = Decimal::parse(id).value();
-                TAS->VIDANIM = 1;
+                TAS->VIDANIM = species;
                 TAS->GOLPLANM = 2;
                 TAS->PREDATAM = youngDate;
                 fill(*TAS);

@@ -28,6 +28,8 @@ protected:
     // A scheme of species 1 with its main-herd and young-stock days, counts and dates.
     void addPlanScheme(MeasureKind kind, const char* id, int days, int youngDays, int32_t youngDate = 0,
                        const std::string& name = {});
+    // A scheme "Чужая схема <id>" of species 2 planning `heads` heads and head-treatments.
+    void addForeignScheme(MeasureKind kind, const char* id, int heads);
     // Holding 1, farm 2, species 1 and the animal's passport.
     void addPlace(const Animal& a);
     // A new record (the calling list primes holding, farm and animal) or the record
@@ -40,6 +42,8 @@ protected:
     Byte response = 0;
 
 private:
+    void addScheme(MeasureKind kind, const char* id, int species, int heads, int days, int youngDays,
+                   int32_t youngDate, const std::string& name);
     void open(MeasureKind kind, Byte request, const Animal& a, const std::function<void()>& position);
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "context/globals.h"
 #include "dictionary/names.h"
 #include "execution/forms/measure_record.h"
@@ -90,10 +92,10 @@ protected:
         addPlanScheme(kind(), "5.2", 30, 20, 0, "Второй этап");
         addPlanScheme(kind(), "6.1", 30, 20, 0, "Первый этап");
     }
-    void addRecord(const char* measure, int headsDone, int32_t act = 0) {
+    void addRecord(const char* measure, int headsDone, int32_t act = 0, int species = 1) {
         const auto fill = [&](const MeasureFields& r) {
             r.number = animal.number;
-            r.species = 1;
+            r.species = species;
             r.measure = Decimal::parse(measure).value();
             r.headsPlanned = 4;
             r.treatmentsPlanned = 4;
@@ -103,6 +105,18 @@ protected:
         };
         if (kind() == MeasureKind::Preventive) addPreventive(1, 2, 1, [&] { fill(measureFields(*VPO)); });
         else addDiagnostic(1, 2, 1, [&] { fill(measureFields(*VDI)); });
+    }
+    // Runs `body` on a thread of its own with the kind's measure file open, before its first record.
+    void withRecords(const std::function<void(const FileRefBase& buffer)>& body) {
+        onThread([&] {
+            const AccessRef file = kind() == MeasureKind::Preventive ? Access::VPO : Access::VDI;
+            const FileRefBase buffer = kind() == MeasureKind::Preventive ? FileRefBase(VPO) : FileRefBase(VDI);
+            file->open();
+            file->useFile();
+            Set(buffer);
+            body(buffer);
+            file->close();
+        });
     }
     const Animal animal{1, "RU-7", 2, makeDate(3, 15, 2020)};
 };
@@ -168,22 +182,55 @@ TEST_P(StoredRecordTest, AnotherMeasureReplansOnlyARecordNotDone) {
     });
 }
 
+// A record of a scheme of the animal's species keeps its measure and takes that scheme's
+// current preparation and norm. A record planned before the animal's species changed (a
+// scheme of species 2), or of a scheme that is gone, shows the first scheme of the species
+// before OK and takes it, the species too, and its plan counts follow that scheme, not the
+// foreign one (9 heads); a viewed one stays as stored, no scheme highlighted.
+TEST_P(StoredRecordTest, AMeasureNotAmongTheSpeciesSchemesGivesWayToTheFirstOfThem) {
+    const struct {
+        const char* measure;
+        int species;
+        Byte request;
+        const char* shown;
+        const char* stored;  // with its species, preparation and norm
+    } cases[] = {
+        {"6.1", 1, rq::Change, "Первый этап", "6.1 1/1 01.05.2025 0/0 RU-7 1 2 1 | 1 7 0.5"},
+        {"9.0", 2, rq::Change, "Один этап", "5.0 1/1 01.05.2025 0/0 RU-7 1 2 1 | 1 7 0.5"},
+        {"8.0", 1, rq::Change, "Один этап", "5.0 1/1 01.05.2025 0/0 RU-7 1 2 1 | 1 7 0.5"},
+        {"9.0", 2, rq::View, "", "9.0 4/4 01.05.2025 0/0 RU-7 1 2 1 | 2 0 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.measure) + (c.request == rq::View ? " viewed" : ""));
+        TearDown();
+        SetUp();
+        addForeignScheme(kind(), "9.0", 9);
+        addRecord(c.measure, 0, 0, c.species);
+        openStored(kind(), c.request, animal);
+        PLAY(h->expectValue(std::string(kind() == MeasureKind::Preventive ? "?BOL" : "?TAS") + ":NAME", c.shown));
+        PLAY(h->press("?OK"));
+        PLAY(h->expectClosed(formOf(kind())));
+        Lines stored = records(kind());
+        withRecords([&](const FileRefBase& buffer) {
+            Next(buffer);
+            const MeasureFields r = measureFields(kind());
+            stored.back() += " | " + r.species.value().plain() + " " + r.preparation.value().plain() + " " +
+                             r.norm.value().plain();
+        });
+        EXPECT_EQ(stored, Lines{c.stored});
+    }
+}
+
 TEST_P(StoredRecordTest, AnEmptyInventoryNumberShowsTheCurrentAnimalsAndAFilledOneStays) {
     addRecord("5.0", 0);
     addRecord("5.0", 0);
-    onThread([&] {
-        const AccessRef file = kind() == MeasureKind::Preventive ? Access::VPO : Access::VDI;
-        const FileRefBase buffer = kind() == MeasureKind::Preventive ? FileRefBase(VPO) : FileRefBase(VDI);
-        file->open();
-        file->useFile();
-        Set(buffer);
+    withRecords([&](const FileRefBase& buffer) {
         Next(buffer);
         measureFields(kind()).number = "";
         Put(buffer);
         Next(buffer);
         measureFields(kind()).number = "X-1";
         Put(buffer);
-        file->close();
     });
     openStored(kind(), rq::View, animal, 1);
     PLAY(h->expectValue(control(kind(), "IDANIM"), "RU-7"));
