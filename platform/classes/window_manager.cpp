@@ -146,7 +146,7 @@ Level WindowManager::TakeEvent() {
         return Level::Benign;
     }
     if (e.kind == ui::EventKind::Refused) {
-        tellAllowed(e.control);
+        if (const auto* entry = window_.as<ui::EntryControl>(e.control)) tellAllowed(e.control, entry->refusal());
         return Level::Benign;
     }
     for (WindowComponent* c : components_)
@@ -221,10 +221,8 @@ void WindowManager::Reset(bool force) {
 
 void WindowManager::postCompleted() { window_.post(ui::Event{ui::EventKind::Completed}); }
 
-void WindowManager::tellAllowed(ui::ControlId entry) {
-    const auto* e = window_.as<ui::EntryControl>(entry);
-    if (!e || !e->range()) return;
-    ui::messageBox(window_.caption(), e->range()->allowed);
+void WindowManager::tellAllowed(ui::ControlId entry, const std::string& allowed) {
+    ui::messageBox(window_.caption(), allowed);
     window_.select(entry);
 }
 
@@ -235,7 +233,7 @@ bool WindowManager::valuesAllowed(const std::map<ui::ControlId, Value>& kept) {
         const Value v = e->binding().read();
         if (e->range()->allows(v)) continue;
         if (auto k = kept.find(id); k != kept.end() && ui::sameValue(k->second, v)) continue;
-        tellAllowed(id);
+        tellAllowed(id, e->range()->allowed);
         return false;
     }
     return true;

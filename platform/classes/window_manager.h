@@ -147,7 +147,8 @@ protected:
 private:
     bool foreign(const ui::Event& e) const;
     void resetIfRequired();
-    void tellAllowed(ui::ControlId entry);
+    // Says what the entry takes and sends the user back to it.
+    void tellAllowed(ui::ControlId entry, const std::string& allowed);
 
     ui::Window& window_;
     std::vector<data::RelationManager*> files_;

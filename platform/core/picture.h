@@ -41,6 +41,10 @@ public:
     // does not fit the picture (a date that does not exist, letters in a number).
     // An empty text gives 0 for numbers and dates, "" for text.
     std::optional<Value> deformat(std::string_view text) const;
+    // Whether the text could be typed on the way to a value: a number takes digits, blanks,
+    // a sign, a point and a comma; a pattern its digits, blanks, a sign and its own
+    // characters; other pictures take any text.
+    bool typeable(std::string_view text) const;
 
 private:
     Kind kind_ = Kind::None;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "platform/core/dates.h"
@@ -72,6 +73,19 @@ std::optional<Value> Picture::deformat(std::string_view text) const {
     case Kind::Pattern: return patternFrom(trimmed(text), pattern_);
     }
     return std::nullopt;
+}
+
+bool Picture::typeable(std::string_view text) const {
+    const auto all = [&](auto takes) { return std::all_of(text.begin(), text.end(), takes); };
+    switch (kind_) {
+    case Kind::Number:
+        return all([](char c) { return isDigit(c) || c == ' ' || c == '.' || c == ',' || c == '-' || c == '+'; });
+    case Kind::Pattern:
+        return all([&](char c) {
+            return isDigit(c) || c == ' ' || c == '-' || pattern_.find(c) != std::string::npos;
+        });
+    default: return true;
+    }
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "platform/qt/entry_width.h"
+#include "platform/qt/picture_validator.h"
 
 namespace vx::qt {
 
@@ -35,8 +36,10 @@ public:
         else if (!hasFocus()) setCursorPosition(0);
     }
 
-    // A picture with no width keeps Qt's own.
+    // A picture with no width keeps Qt's own. Typing the picture cannot take is refused.
     void showPicture(const Picture& p) {
+        if (!typeable_) setValidator(typeable_ = new PictureValidator(this));
+        typeable_->setPicture(p);
         const int width = pictureWidth(p);
         if (width == pictureWidth_) return;
         pictureWidth_ = width;
@@ -78,6 +81,7 @@ protected:
     }
 
 private:
+    PictureValidator* typeable_ = nullptr;
     int pictureWidth_ = 0;
     bool wholeSelected_ = false;
     bool selectOnFocus_ = false;

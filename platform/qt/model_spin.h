@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/qt/entry_width.h"
+#include "platform/qt/picture_validator.h"
 
 namespace vx::qt {
 
@@ -16,8 +17,9 @@ public:
     QLineEdit* editor() const { return lineEdit(); }
     std::function<void(int direction)> onStep;
 
-    // Room for the picture's characters besides the arrows.
+    // Room for the picture's characters besides the arrows. Typing the picture cannot take is refused.
     void showPicture(const Picture& p) {
+        typeable_.setPicture(p);
         const int width = pictureWidth(p);
         if (width == pictureWidth_) return;
         pictureWidth_ = width;
@@ -37,8 +39,12 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled); }
+    QValidator::State validate(QString& input, int& position) const override {
+        return typeable_.validate(input, position);
+    }
 
 private:
+    PictureValidator typeable_;
     int pictureWidth_ = 0;
 };
 

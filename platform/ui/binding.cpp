@@ -59,6 +59,26 @@ bool Binding::holds(const Value& v) const {
                       ref_);
 }
 
+std::string Binding::numbersHeld() const {
+    const auto range = [](auto low, auto high) {
+        return "число от " + std::to_string(low) + " до " + std::to_string(high);
+    };
+    return std::visit(Overloaded{
+                          [](Dec* d) {
+                              const int digits = d->digits() - d->places();
+                              const bool one = digits % 10 == 1 && digits % 100 != 11;
+                              return "число не длиннее " + std::to_string(digits) + (one ? " цифры" : " цифр") +
+                                     (d->places() ? " до запятой" : "");
+                          },
+                          [&](Long*) {
+                              return range(std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
+                          },
+                          [&](Byte*) { return range(0, 255); },
+                          [](const auto&) { return std::string(); },
+                      },
+                      ref_);
+}
+
 void Binding::write(const Value& v) const {
     std::visit(Overloaded{
                    [](std::monostate) {},

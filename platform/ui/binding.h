@@ -42,6 +42,9 @@ public:
     // number within a BYTE's 0..255, a LONG's range, a DECIMAL's integer digits. Texts and
     // other variables hold anything.
     bool holds(const Value& v) const;
+    // The numbers the variable holds, in the user's words ("число не длиннее 3 цифр");
+    // "" for a variable that is no number.
+    std::string numbersHeld() const;
 
 private:
     struct Custom {

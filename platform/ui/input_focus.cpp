@@ -112,7 +112,7 @@ Outcome type(Window& w, ControlId c, std::string text) {
     if (entry->displayOnly() || entry->readOnly()) return Outcome::refused(nameOf(*target) + " is read-only");
     touch(w, *target);
     if (Outcome o = moveFocus(w, *target); !o) return o;
-    entry->type(std::move(text));
+    if (!entry->type(std::move(text))) return Outcome::refused(nameOf(*target) + " takes no such text");
     return Outcome::done();
 }
 
@@ -195,7 +195,8 @@ Outcome edit(EditCommand command) {
             entry->type("");
         } else {
             // No caret in the model: the clipboard goes at the end of the text.
-            entry->type(text + desktop().clipboard());
+            if (!entry->type(text + desktop().clipboard()))
+                return Outcome::refused(nameOf(*entry) + " takes no such text");
         }
         return Outcome::done();
     }

@@ -34,10 +34,15 @@ EntryControl& EntryControl::setDisplayOnly(bool d) {
     return *this;
 }
 
-void EntryControl::type(std::string text) {
+bool EntryControl::type(std::string text) {
+    if (!picture_.typeable(text)) {
+        changed();  // a renderer that showed the text shows the earlier one again
+        return false;
+    }
     typing_ = std::move(text);
     rejected_ = false;
     changed();
+    return true;
 }
 
 void EntryControl::discardTyping() {
@@ -48,6 +53,13 @@ void EntryControl::discardTyping() {
 bool EntryControl::takesFocus() const { return !displayOnly_; }
 
 namespace {
+
+// What a number or date entry takes, for a text that does not fit its picture or variable.
+std::string whatFits(const Picture& picture, const Binding& variable) {
+    if (picture.kind() == Picture::Kind::Date) return "Допустима дата в виде дд.мм.гггг.";
+    const std::string held = variable.numbersHeld();
+    return held.empty() ? "Допустимо только число." : "Допустимо " + held + ".";
+}
 
 // A number entry over a text variable shows a text that is not a number as it
 // is ("12/А"), so an entry the user leaves alone never stands for another value.
@@ -77,9 +89,10 @@ bool EntryControl::takeTyped() {
     const bool outOfRange = v && range_ && !range_->allows(*v);
     if (!v || !binding().holds(*v) || outOfRange) {
         rejected_ = true;
+        refusal_ = outOfRange ? range_->allowed : whatFits(picture_, binding());
         if (binding().bound()) refusedOver_ = shownText(picture_, binding().read());
         changed();
-        if (outOfRange && window()) window()->post(Event{EventKind::Refused, id()});
+        if (window()) window()->post(Event{EventKind::Refused, id()});
         return false;
     }
     binding().write(*v);

@@ -2,12 +2,14 @@
 // Controls the user types into: an entry (one line), a text (several lines)
 // and a spin box. Each shows its variable through its picture. What the user
 // types stays "typing" until confirmed (Enter, Tab, leaving the control);
-// confirming takes it through DEFORMAT into the variable. Text that does not
-// fit the picture (letters in a number, a date that does not exist) leaves the
-// variable as it was and stays in the control for the user to correct.
+// confirming takes it through DEFORMAT into the variable. A number entry takes
+// no typing its picture cannot be on the way to (letters in a number). Confirmed
+// text that does not fit the picture or the variable (a date that does not
+// exist, a number too long for its field) leaves the variable as it was and
+// stays in the control for the user to correct.
 //
-// An entry may also have a range: a value outside it is refused the same way,
-// and the window is told (a Refused event) so it can say what the entry allows.
+// An entry may also have a range: a value outside it is refused the same way.
+// Each refusal tells the window (a Refused event), so it can say what the entry takes.
 
 #include <optional>
 #include <string>
@@ -42,11 +44,15 @@ public:
     bool typing() const { return typing_.has_value(); }
     // Confirmed text that did not fit the picture or the range (still shown as typed).
     bool rejected() const { return rejected_; }
+    // What the entry takes, for the user, after a refusal: the range's words for a value
+    // outside it, else what the picture and the variable hold ("Допустимо число от -999 до 999.").
+    const std::string& refusal() const { return refusal_; }
     const std::optional<EntryRange>& range() const { return range_; }
     EntryControl& setRange(EntryRange range);
 
-    // The user's typing (replaces the whole text; not confirmed yet).
-    void type(std::string text);
+    // The user's typing (replaces the whole text; not confirmed yet); false, and the
+    // earlier text kept, when the picture takes no such text.
+    bool type(std::string text);
     // Confirms the typing: true when it reached the variable (or nothing was typed).
     bool confirm() { return takeTyped(); }
     // Drops the typing and shows the variable again.
@@ -68,6 +74,7 @@ private:
     std::string shown_;
     std::optional<std::string> typing_;
     bool rejected_ = false;
+    std::string refusal_;
     std::optional<EntryRange> range_;
     std::string refusedOver_;  // the variable as shown when the text was refused
 };

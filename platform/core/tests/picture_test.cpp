@@ -122,6 +122,22 @@ TEST(Picture, DeformatsNumbers) {
     for (const char* bad : {"12а", "abc", "1.2.3", "1,2.3", "-", "."}) EXPECT_FALSE(p.deformat(bad).has_value()) << bad;
 }
 
+// A number entry takes only what could be on the way to a number; the others take any text.
+TEST(Picture, ANumberTakesNoLettersAsTheyAreTyped) {
+    const struct {
+        const char* picture;
+        const char* typed;
+        bool typeable;
+    } cases[] = {
+        {"@n_2b", "№1", false},       {"@n_2b", "1", true},          {"@n_8.1b", "-1 000,5", true},
+        {"@n_8.1b", "+2.25", true},   {"@n_8.1b", "1.2.3", true},    {"@n_8.1b", "12а", false},
+        {"@n3", "", true},            {"@P<<<P", "12", true},        {"@P<<<P", "12x", false},
+        {"@P###-##P", "123-45", true}, {"@d6.", "вчера", true},      {"@s20", "№1", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Picture::parse(c.picture).typeable(c.typed), c.typeable) << c.picture << " " << c.typed;
+}
+
 TEST(Picture, DeformatsDatesTextAndPatterns) {
     const Picture date = Picture::parse("@d6.b");
     struct Case {

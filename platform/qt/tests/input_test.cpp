@@ -224,6 +224,37 @@ TEST_F(InputTest, ADisplayedTextShowsItsStart) {
     EXPECT_EQ(line->cursorPosition(), 0);
 }
 
+// A number entry refuses a letter as it is typed, as the model does, so the widget never shows
+// what the model would not take; a number its field cannot hold reaches the model at Enter and
+// is refused there (Refused, for the window to say what the entry takes), shown in red.
+TEST_F(InputTest, ANumberEntryTakesNoLettersAndRefusesWhatItsFieldCannotHold) {
+    static Dec holding(3, 0);
+    start({"Farm", WindowKind::Plain, [](LayoutBuilder& b, Window&) { b.entry("?FER:IDHOZ", holding, "@n_2b"); }});
+    ASSERT_TRUE(pumpUntil([&] { return widget("Farm", "?FER:IDHOZ") != nullptr; }));
+    settle();
+    auto* entry = static_cast<QLineEdit*>(widget("Farm", "?FER:IDHOZ"));
+    const auto typeText = [&](const QString& text) {
+        for (QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(entry, &press);
+        }
+        settle();
+    };
+    entry->setFocus(Qt::MouseFocusReason);
+    settle();
+    typeText("№1");
+    EXPECT_EQ(entry->text(), "1");
+    key(entry, Qt::Key_Return, Qt::NoModifier, 36);
+    EXPECT_EQ(holding.toInt(), 1);
+
+    typeText("000");
+    key(entry, Qt::Key_Return, Qt::NoModifier, 36);
+    EXPECT_TRUE(logged("Farm: Refused ?FER:IDHOZ"));
+    EXPECT_EQ(holding.toInt(), 1);
+    EXPECT_EQ(entry->text(), "1000");
+    EXPECT_EQ(entry->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
 TEST_F(InputTest, TheCloseBoxAsksTheWindowToClose) {
     top("Browse")->close();
     EXPECT_TRUE(pumpUntil([&] { return window("Browse") == nullptr; }));

@@ -97,7 +97,8 @@ TEST_F(BindingDisplay, TextThatDoesNotFitStaysForCorrectionAndChangesNothing) {
     EXPECT_EQ(v.date, makeDate(12, 8, 2026));
     EXPECT_EQ(h.value("?DATE"), "31.02.2026");
     EXPECT_TRUE(h.find("?DATE") && static_cast<EntryControl*>(h.find("?DATE"))->rejected());
-    EXPECT_EQ(log, (Log{"Selected ?DATE"}));
+    EXPECT_EQ(log, (Log{"Selected ?DATE", "Refused ?DATE"}));  // the window can say what the entry takes
+    EXPECT_EQ(static_cast<EntryControl*>(h.find("?DATE"))->refusal(), "Допустима дата в виде дд.мм.гггг.");
     // The focus cannot leave while the text does not fit.
     EXPECT_FALSE(h.press("?OK"));
     EXPECT_EQ(h.current()->focused(), h.current()->idOf("?DATE"));
@@ -119,14 +120,25 @@ TEST(NumberEntries, ANumberItsFieldCannotHoldIsRefusedAndTheFieldKeepsItsValue) 
     headless::Harness h;
     h.addProcedure("Numbers", form);
     PLAY(h.start("Numbers"));
+    const char* threeDigits = "Допустимо число не длиннее 3 цифр.";
+    const char* aLong = "Допустимо число от -2147483648 до 2147483647.";
+    const char* aByte = "Допустимо число от 0 до 255.";
     const struct {
         const char* control;
         const char* typed;
         bool taken;
+        const char* refusal;  // what the entry says it takes
     } cases[] = {
-        {"?KORP", "999", true},          {"?KORP", "1000", false},         {"?KORP", "99999999999", false},
-        {"?ID", "2147483647", true},     {"?ID", "2147483648", false},     {"?ID", "-2147483649", false},
-        {"?BYTE", "255", true},          {"?BYTE", "256", false},          {"?BYTE", "-5", false},
+        {"?KORP", "999", true, ""},
+        {"?KORP", "1000", false, threeDigits},
+        {"?KORP", "99999999999", false, threeDigits},
+        {"?KORP", "1-2", false, threeDigits},  // no number, though each character could be on the way to one
+        {"?ID", "2147483647", true, ""},
+        {"?ID", "2147483648", false, aLong},
+        {"?ID", "-2147483649", false, aLong},
+        {"?BYTE", "255", true, ""},
+        {"?BYTE", "256", false, aByte},
+        {"?BYTE", "-5", false, aByte},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " typed " + c.typed);
@@ -136,6 +148,7 @@ TEST(NumberEntries, ANumberItsFieldCannotHoldIsRefusedAndTheFieldKeepsItsValue) 
         h.type(c.control, c.typed);
         auto* entry = static_cast<EntryControl*>(h.find(c.control));
         EXPECT_EQ(!entry->rejected(), c.taken);
+        if (!c.taken) EXPECT_EQ(entry->refusal(), c.refusal);
         const std::string stored = std::string(c.control) == "?KORP" ? std::to_string(building.toInt())
                                    : std::string(c.control) == "?ID" ? std::to_string(id)
                                                                      : std::to_string(count);

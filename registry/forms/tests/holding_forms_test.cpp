@@ -63,7 +63,7 @@ TEST_F(HoldingFormsTest, AHoldingNumberTheListsCouldNotShowIsNotStored) {
     } cases[] = {
         {"0", "Хозяйство, поселение: Укажите iD хозяйства (поселения) больше нуля.", false},
         {"-5", "Хозяйство, поселение: Укажите iD хозяйства (поселения) больше нуля.", false},
-        {"99999999999", "", false},  // the entry refuses it: the field holds three digits
+        {"99999999999", "Хозяйство, поселение: Допустимо число не длиннее 3 цифр.", false},  // the entry refuses it
         {"7", "", true},
     };
     for (const auto& c : cases) {
@@ -135,6 +135,38 @@ TEST_F(HoldingFormsTest, ANewFarmShowsTheNameOfTheHoldingItWasPrimedWith) {
     PLAY(h->type("?FER:IDHOZ", "2"));
     PLAY(h->type("?FER:IDFERM", "4"));
     PLAY(h->type("?FER:NAME", "Луговая"));
+    PLAY(h->press("?OK"));
+    PLAY(h->expectClosed("Updateferma"));
+    EXPECT_EQ(farms(), (Lines{"2 4 Луговая"}));
+}
+
+// The farm's holding number takes no letters as they are typed: the entry keeps what it had. A
+// number its field cannot hold is refused at Enter and again at OK, each time saying what the
+// field takes, and nothing is stored until it is put right.
+TEST_F(HoldingFormsTest, TheFarmsHoldingNumberRefusesWhatItCannotTakeAndSaysWhy) {
+    addHolding(2, "Вторая");
+    open(Updateferma, rt::request::Insert, [] { primeInsert(*Access::FERMA, {{"IDHOZ", Value(2)}}); });
+    PLAY(h->type("?FER:IDFERM", "4"));
+    PLAY(h->type("?FER:NAME", "Луговая"));
+    const std::size_t before = messages().size();
+    const ui::Outcome typed = h->type("?FER:IDHOZ", "№1");
+    EXPECT_FALSE(typed);
+    EXPECT_EQ(typed.refusal, "?FER:IDHOZ takes no such text");
+    PLAY(h->expectValue("?FER:IDHOZ", "2"));
+    EXPECT_EQ(messages().size(), before) << "refused as typed, nothing to say";
+
+    const std::string takes = "Ферма, населённый пункт: Допустимо число не длиннее 3 цифр.";
+    PLAY(h->type("?FER:IDHOZ", "1000"));
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), takes);
+    EXPECT_FALSE(h->press("?OK"));
+    ASSERT_EQ(messages().size(), before + 2);
+    EXPECT_EQ(messages().back(), takes);
+    PLAY(h->expectValue("?FER:IDHOZ", "1000"));
+    PLAY(h->expectWindow("Updateferma"));
+    EXPECT_EQ(farms(), Lines{});
+
+    PLAY(h->type("?FER:IDHOZ", "2"));
     PLAY(h->press("?OK"));
     PLAY(h->expectClosed("Updateferma"));
     EXPECT_EQ(farms(), (Lines{"2 4 Луговая"}));

@@ -86,6 +86,7 @@ TEST_F(PassportFormTest, AnImpossibleDateIsRefusedInEveryDateEntryAndNothingIsSa
             openNew();
             PLAY(h->type(entry, typed));
             EXPECT_EQ(h->value(entry), typed);
+            EXPECT_EQ(messages().back(), "Паспорт животного: Допустима дата в виде дд.мм.гггг.");
             EXPECT_FALSE(h->press("?OK"));
             EXPECT_EQ(h->current()->focused(), h->current()->idOf(entry));
             PLAY(h->expectWindow("Updatepasport"));
