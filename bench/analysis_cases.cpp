@@ -11,7 +11,7 @@
 #include "calculator/board.h"
 #include "calculator/calculator_windows.h"
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "execution/plan_analysis.h"
@@ -186,7 +186,7 @@ void analysisCases(const Fixture& fx) {
     store::commitPendingWrites();
     const std::filesystem::path folder = fx.folder / "analysis";
     std::filesystem::create_directories(folder);
-    database::chooseDatabaseFolder(folder.string() + "/");
+    dct::chooseDatabaseFolder(folder.string() + "/");
     {
         headless::Harness h;
         double journal = 0, counts = 0, board = 0;
@@ -241,7 +241,7 @@ void analysisCases(const Fixture& fx) {
                     open < 100 ? "" : " OVER LIMIT");
         std::fflush(stdout);
     }
-    database::chooseDatabaseFolder(fx.folder.string() + "/");
+    dct::chooseDatabaseFolder(fx.folder.string() + "/");
 }
 
 }  // namespace vx::bench

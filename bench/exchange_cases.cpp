@@ -8,7 +8,7 @@
 #include "bench/report.h"
 #include "bench/sqlite_side.h"
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "exchange/animal_export.h"
@@ -78,7 +78,7 @@ void exchangeCases(const Fixture& fx) {
     store::commitPendingWrites();
     const std::filesystem::path folder = fx.folder / "exchange";
     std::filesystem::create_directories(folder);
-    database::chooseDatabaseFolder(folder.string() + "/");
+    dct::chooseDatabaseFolder(folder.string() + "/");
     setenv("VETRIX_OFFICE_SHOW_DIR", folder.c_str(), 1);
     const std::string path = (folder / "шаблон экспорта.xlsx").string();
     office::testing::makeTemplate(path, "Calc MS Excel 2007 XML");
@@ -121,7 +121,7 @@ void exchangeCases(const Fixture& fx) {
         std::fflush(stdout);
     }
     office::endOfficeServer();
-    database::chooseDatabaseFolder(fx.folder.string() + "/");
+    dct::chooseDatabaseFolder(fx.folder.string() + "/");
 }
 
 }  // namespace vx::bench

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/runtime/folders.h"
 #include "platform/store/record_file.h"
@@ -16,7 +16,7 @@ using namespace dct;
 Fixture::Fixture() {
     char pattern[] = "/tmp/vetrix-bench-XXXXXX";
     folder = mkdtemp(pattern);
-    database::chooseDatabaseFolder(folder.string() + "/");
+    dct::chooseDatabaseFolder(folder.string() + "/");
     rt::setCurrentFolder(folder.string());
 }
 

@@ -8,7 +8,7 @@
 #include "bench/operation_cases.h"
 #include "bench/report.h"
 #include "bench/window_steps.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "execution/journals/journals.h"
@@ -74,7 +74,7 @@ void journalCases(const Fixture& fx) {
     store::commitPendingWrites();
     const std::filesystem::path folder = fx.folder / "journal";
     std::filesystem::create_directories(folder);
-    database::chooseDatabaseFolder(folder.string() + "/");
+    dct::chooseDatabaseFolder(folder.string() + "/");
     {
         const windows::WindowTable noTools;
         headless::Harness h;
@@ -114,7 +114,7 @@ void journalCases(const Fixture& fx) {
         reportStep("journal-filter", std::max(on, off), kStepLimitMs, figures);
     }
     operationCases(kJournalFarmsPerHolding + 1);
-    database::chooseDatabaseFolder(fx.folder.string() + "/");
+    dct::chooseDatabaseFolder(fx.folder.string() + "/");
 }
 
 }  // namespace vx::bench

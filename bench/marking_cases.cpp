@@ -13,7 +13,7 @@
 
 #include "bench/report.h"
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/store/record_file.h"
 #include "registry/marking/age_synchronisation.h"
@@ -95,7 +95,7 @@ void markingCases(const Fixture& fx) {
 
 void runSecondStation(const std::string& folder) {
     glo::initialise();
-    database::chooseDatabaseFolder(folder + "/");
+    dct::chooseDatabaseFolder(folder + "/");
     openFiles();
     // A station entering passports, each committed at once, as a form's OK does.
     for (int i = 1;; ++i) {

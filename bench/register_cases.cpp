@@ -6,7 +6,7 @@
 
 #include "bench/report.h"
 #include "bench/window_steps.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "platform/headless/harness.h"
@@ -79,7 +79,7 @@ void registerCases(const Fixture& fx) {
     store::commitPendingWrites();
     const std::filesystem::path folder = fx.folder / "register";
     std::filesystem::create_directories(folder);
-    database::chooseDatabaseFolder(folder.string() + "/");
+    dct::chooseDatabaseFolder(folder.string() + "/");
     {
         const windows::WindowTable noTools;
         headless::Harness h;
@@ -124,7 +124,7 @@ void registerCases(const Fixture& fx) {
         reportStep("register-refill-after-write", refill, kStepLimitMs,
                    "passports=" + std::to_string(passports() + kBigFarmPassports) + " files=3");
     }
-    database::chooseDatabaseFolder(fx.folder.string() + "/");
+    dct::chooseDatabaseFolder(fx.folder.string() + "/");
 }
 
 }  // namespace vx::bench

@@ -11,7 +11,7 @@
 
 #include "bench/report.h"
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "platform/headless/harness.h"
 #include "platform/qt/page_painter.h"
 #include "platform/report/preview.h"
@@ -68,7 +68,7 @@ private:
 
 void reportCases(const Fixture& fx) {
     const std::filesystem::path folder = fx.folder / "analysis";
-    database::chooseDatabaseFolder(folder.string() + "/");
+    dct::chooseDatabaseFolder(folder.string() + "/");
     {
         headless::Harness h;
         h.addProcedure("PrintQBE", reports::PrintQBE);
@@ -104,7 +104,7 @@ void reportCases(const Fixture& fx) {
              pages + " bytes=" + std::to_string(std::filesystem::file_size(pdf)));
         h.close();
     }
-    database::chooseDatabaseFolder(fx.folder.string() + "/");
+    dct::chooseDatabaseFolder(fx.folder.string() + "/");
 }
 
 }  // namespace vx::bench

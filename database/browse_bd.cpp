@@ -5,6 +5,7 @@
 #include "database/database_layouts.h"
 #include "database/database_windows.h"
 #include "database/group_marking.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/classes/browse_class.h"
 #include "platform/classes/locators.h"

@@ -1,41 +1,11 @@
 #include "database/database_choice.h"
 
-#include <array>
-#include <utility>
-
-#include "context/globals.h"
+#include "dictionary/database_folder.h"
 #include "platform/core/text.h"
 #include "platform/store/folder_locks.h"
 #include "platform/ui/dialogs.h"
 
 namespace vx::database {
-
-namespace {
-
-const std::array<std::pair<Str*, std::string_view>, 7>& diskNames() {
-    using namespace glo;
-    static const std::array<std::pair<Str*, std::string_view>, 7> all = {{
-        {&PUT1, "hoz.tps"},
-        {&PUT2, "ferma.tps"},
-        {&PUT5, "pasport.tps"},
-        {&PUT6, "vpo.tps"},
-        {&PUT7, "vdi.tps"},
-        {&PUT8, "dvsego.tps"},
-        {&PUT9, "pvsego.tps"},
-    }};
-    return all;
-}
-
-}  // namespace
-
-void chooseDatabaseFolder(std::string_view folder) {
-    const std::string base = clip(folder);
-    for (const auto& [variable, file] : diskNames()) *variable = base + std::string(file);
-}
-
-void forgetDatabaseFolder() {
-    for (const auto& [variable, file] : diskNames()) variable->clear();
-}
 
 DatabaseChoice::DatabaseChoice() : test_(store::folderLockProblem) {}
 
@@ -46,27 +16,14 @@ void DatabaseChoice::take(std::string_view folder) {
         const std::optional<std::string> problem = test_(base);
         refused_ = problem.has_value();
         if (refused_) {
-            forgetDatabaseFolder();
+            dct::forgetDatabaseFolder();
             ui::messageBox("Подключение базы данных",
                            "База данных в папке " + base + " не подключена: " + *problem +
                                ", и станции, работающие с ней вместе, испортили бы её записи. Храните базу на "
                                "локальном диске или в сетевой папке с общими блокировками.");
         }
     }
-    if (!refused_) chooseDatabaseFolder(base);
-}
-
-bool fitsDiskNames(std::string_view folder) {
-    const std::size_t base = charCount(clip(folder));
-    for (const auto& [variable, file] : diskNames())
-        if (base + charCount(file) > variable->size()) return false;
-    return true;
-}
-
-std::string storedFolder(std::string_view typed) {
-    std::string folder = trim(typed);
-    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-    return folder;
+    if (!refused_) dct::chooseDatabaseFolder(base);
 }
 
 }  // namespace vx::database

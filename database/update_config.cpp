@@ -1,6 +1,6 @@
-#include "database/database_choice.h"
 #include "database/database_layouts.h"
 #include "database/database_windows.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/classes/form_manager.h"
 #include "platform/classes/select_file.h"

@@ -310,6 +310,17 @@ const MeasureKindRow& measureKind(MeasureKind kind) {
     return kind == MeasureKind::Preventive ? kPreventive : kDiagnostic;
 }
 
+SchemeFields schemeFields(MeasureKind kind) { return measureKind(kind).schemes.buffered(); }
+
+Scheme bufferedScheme(MeasureKind kind) {
+    const SchemeFields f = schemeFields(kind);
+    return {f.id,
+            f.species,
+            f.name.str(),
+            {f.days, f.heads, f.treatments, f.fixedDate},
+            {f.youngDays, f.youngHeads, f.youngTreatments, f.youngFixedDate}};
+}
+
 std::vector<Scheme> schemesById(MeasureKind kind) {
     const SchemeBook& book = measureKind(kind).schemes;
     store::ScanSpec byId;

@@ -243,6 +243,10 @@ struct MeasureKindRow {
 
 const MeasureKindRow& measureKind(MeasureKind kind);
 
+// The fields of the running thread's scheme buffer of the kind, and a copy of its values.
+SchemeFields schemeFields(MeasureKind kind);
+Scheme bufferedScheme(MeasureKind kind);
+
 // Reads of the kind's scheme book through scans of their own (the thread's
 // record buffers stay as they are); the book must be open on the running thread.
 // Every scheme in measure-id order:

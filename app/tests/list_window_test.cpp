@@ -9,7 +9,7 @@
 
 #include "app/program_windows.h"
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "platform/runtime/folders.h"
 #include "platform/ui/list_control.h"
 #include "tests/window_test.h"
@@ -22,7 +22,7 @@ class ListWindowTest : public vx::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        database::chooseDatabaseFolder(dir.string() + "/");
+        dct::chooseDatabaseFolder(dir.string() + "/");
         for (const windows::Window& w : programWindows().rows())
             if (w.procedure) h->addProcedure(std::string(w.name), w.procedure, w.stack);
         glo::PUTK = dir.string();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "context/globals.h"
-#include "database/database_choice.h"
 #include "database/database_windows.h"
 #include "database/tests/database_windows_fixture.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/runtime/thread_state.h"
 

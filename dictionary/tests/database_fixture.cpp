@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "platform/runtime/errors.h"
 
 namespace vx::dct::testing {
@@ -43,7 +43,7 @@ void DatabaseTest::resetThread() {
 }
 
 void DatabaseTest::useDatabase(const std::string& name) {
-    database::chooseDatabaseFolder((dir_ / name).string() + "/");
+    dct::chooseDatabaseFolder((dir_ / name).string() + "/");
 }
 
 void DatabaseTest::openAll() {

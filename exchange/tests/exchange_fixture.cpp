@@ -1,6 +1,6 @@
 #include "exchange/tests/exchange_fixture.h"
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/files_in_use.h"
 #include "dictionary/names.h"
 #include "platform/core/dates.h"
@@ -29,7 +29,7 @@ ExportChoice sampleChoice(int variant, bool freeHeading, int64_t firstRow, const
 
 void ExchangeTest::SetUp() {
     RecordsTest::SetUp();
-    database::chooseDatabaseFolder(dir.string() + "/");
+    dct::chooseDatabaseFolder(dir.string() + "/");
     addHolding(1, "Заря");
     addHolding(2, "Восход");
     addFarm(1, 2, "Ферма №2");

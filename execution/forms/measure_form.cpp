@@ -10,7 +10,6 @@
 #include "execution/forms/measure_record.h"
 #include "execution/forms/measure_rules.h"
 #include "measures/measure_kinds.h"
-#include "planning/schemes/scheme_record.h"
 #include "measures/stage.h"
 #include "platform/classes/calendar.h"
 #include "platform/classes/file_drop.h"
@@ -29,7 +28,6 @@ namespace {
 
 using namespace dct;
 using classes::Level;
-namespace schemes = planning::schemes;
 
 constexpr int kDropLineHeight = 12;
 constexpr int kTwoStageStyle = 1;
@@ -40,7 +38,7 @@ public:
     explicit MeasureDrop(MeasureKind kind) : kind_(kind) {}
     void SetQueueRecord() override {
         classes::FileDropClass::SetQueueRecord();
-        const bool twoStage = measures::isTwoStage(measures::stageOf(schemes::schemeFields(kind_).id.value()));
+        const bool twoStage = measures::isTwoStage(measures::stageOf(measures::schemeFields(kind_).id.value()));
         cellLook(0).style = twoStage ? kTwoStageStyle : 0;
     }
 
@@ -172,7 +170,7 @@ private:
     }
 
     void lookUpNames() {
-        const measures::SchemeFields scheme = schemes::schemeFields(k_.kind);
+        const measures::SchemeFields scheme = measures::schemeFields(k_.kind);
         scheme.id = r_.measure.value();
         Fetch(KeyRef{schemes_.file.id, schemes_.idKey});
         FER->IDHOZ = r_.holding.value();
@@ -188,7 +186,7 @@ private:
         glo::leaveChosenMeasure({.scheme = r_.measure});
         glo::leavePlace({.holding = r_.holding, .farm = r_.farm});
         glo::leaveAnimal({.number = r_.number, .group = r_.group});
-        const measures::Scheme scheme = schemes::bufferedScheme(k_.kind);
+        const measures::Scheme scheme = measures::bufferedScheme(k_.kind);
         if (scheme.id != r_.measure.value()) return;
         planFromScheme(r_, scheme, PAS->OSNMOL, glo::DATAROG, clock::today());
     }

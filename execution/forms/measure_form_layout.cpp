@@ -3,7 +3,7 @@
 #include "dictionary/names.h"
 #include "execution/forms/measure_forms_layouts.h"
 #include "execution/forms/measure_record.h"
-#include "planning/schemes/scheme_record.h"
+#include "measures/measure_kinds.h"
 #include "platform/ui/layout.h"
 #include "windows/entry_ranges.h"
 
@@ -94,7 +94,7 @@ private:
         });
         b.prompt(k.caption, "?STRING1");
         ui::DropControl& measure =
-            b.fileDropList(k.schemeControl("NAME"), planning::schemes::schemeFields(k.kind).name);
+            b.fileDropList(k.schemeControl("NAME"), measures::schemeFields(k.kind).name);
         help(measure, "Наименование заболевания");
         measure.stretch();
         measure.change().setColumns({ListColumn("Наименование мероприятия", "@s36", 36),

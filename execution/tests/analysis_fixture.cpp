@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 
 namespace vx::execution::testing {
@@ -13,7 +13,7 @@ Decimal id(const char* text) { return *Decimal::parse(text); }
 
 void AnalysisTest::SetUp() {
     RecordsTest::SetUp();
-    database::chooseDatabaseFolder(dir.string() + "/");
+    dct::chooseDatabaseFolder(dir.string() + "/");
 }
 
 void AnalysisTest::addScheme(MeasureKind kind, const char* measureId, int species, const std::string& name) {

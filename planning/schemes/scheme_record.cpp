@@ -4,22 +4,7 @@
 
 namespace vx::planning::schemes {
 
-using measures::MeasureKind;
 using measures::PlanSet;
-using measures::Scheme;
-using measures::SchemeFields;
-using measures::measureKind;
-
-SchemeFields schemeFields(MeasureKind kind) { return measureKind(kind).schemes.buffered(); }
-
-Scheme bufferedScheme(MeasureKind kind) {
-    const SchemeFields f = schemeFields(kind);
-    return {f.id,
-            f.species,
-            f.name.str(),
-            {f.days, f.heads, f.treatments, f.fixedDate},
-            {f.youngDays, f.youngHeads, f.youngTreatments, f.youngFixedDate}};
-}
 
 void publishPlanValues(const Scheme& s) {
     const auto herd = [](const PlanSet& p) { return glo::HerdPlan{p.days, p.heads, p.treatments, p.fixedDate}; };

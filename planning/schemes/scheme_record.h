@@ -1,6 +1,7 @@
 #pragma once
-// The running thread's scheme buffer of either kind (BOLEZN and TASK share a
-// design but not their field names), and what a scheme list leaves for others.
+// What a scheme list leaves for other windows; the running thread's scheme buffer
+// of either kind (BOLEZN and TASK share a design but not their field names) is
+// the measure model's.
 
 #include "measures/measure_kinds.h"
 
@@ -9,10 +10,8 @@ namespace vx::planning::schemes {
 using measures::MeasureKind;
 using measures::Scheme;
 using measures::SchemeFields;
-
-// The fields of the thread's scheme buffer of that kind, and a copy of its values.
-SchemeFields schemeFields(MeasureKind kind);
-Scheme bufferedScheme(MeasureKind kind);
+using measures::bufferedScheme;
+using measures::schemeFields;
 
 // What a row event of a scheme list leaves for other windows: the current measure
 // (IDTASK, IDVIDANIM, TASNAME, TASKBOL) and the eight plan values.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/files_in_use.h"
 #include "platform/core/dates.h"
 #include "platform/pages/page_text.h"
@@ -20,7 +20,7 @@ using namespace dct;
 void ReportsTest::SetUp() {
     RecordsTest::SetUp();
     fixToday(makeDate(6, 10, 2025));
-    database::chooseDatabaseFolder(dir.string() + "/");
+    dct::chooseDatabaseFolder(dir.string() + "/");
     const std::pair<const char*, void (*)()> reports[] = {{"PrintQBE", PrintQBE}, {"PrintQBE1", PrintQBE1},
                                                           {"vpoPrint", vpoPrint}, {"vdiPrint", vdiPrint},
                                                           {"vpoPasport", vpoPasport}, {"vdiPasport", vdiPasport}};

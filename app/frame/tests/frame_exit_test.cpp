@@ -7,7 +7,7 @@
 
 #include "app/frame/main_frame.h"
 #include "app/program_windows.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/runtime/threads.h"
 #include "platform/ui/desktop.h"
@@ -22,7 +22,7 @@ class FrameExitTest : public vx::testing::RecordsTest {
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
-        database::chooseDatabaseFolder(dir.string() + "/");
+        dct::chooseDatabaseFolder(dir.string() + "/");
         for (const windows::Window& w : app::programWindows().rows())
             if (w.procedure) h->addProcedure(std::string(w.name), w.procedure, w.stack);
         h->addProcedure("Main", [] { Main(app::programWindows()); });

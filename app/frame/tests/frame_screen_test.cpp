@@ -27,7 +27,7 @@
 #include "app/frame/main_frame.h"
 #include "app/program_windows.h"
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/classes/ini_manager.h"
 #include "platform/core/dates.h"
@@ -407,7 +407,7 @@ TEST(WindowScreens, EveryWindowOpensAndIsDrawn) {
     // list would hand a form; a database is chosen, with a few records, so the lists
     // show rows and the forms can prime theirs. The frame is as large as on a common screen.
     frontEnd.renderer().topWidget(ui::desktop().frame()->id())->resize(1366, 860);
-    database::chooseDatabaseFolder(folder + "/");
+    dct::chooseDatabaseFolder(folder + "/");
     bool added = false;
     rt::startThread(
         [&added] {

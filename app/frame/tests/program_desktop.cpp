@@ -7,7 +7,7 @@
 #include "app/frame/main_frame.h"
 #include "app/program_windows.h"
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/core/dates.h"
 #include "platform/qt/tests/managed_desktop.h"
@@ -145,7 +145,7 @@ void ProgramDesktopTest::SetUp() {
     frontEnd_.loop().requestStep();
     ASSERT_TRUE(pumpUntil([] { return ui::desktop().frame() != nullptr; }));
     frame()->setGeometry(40, 40, 1400, 880);
-    database::chooseDatabaseFolder(folder_ + "/");
+    dct::chooseDatabaseFolder(folder_ + "/");
     onThread(addRecords);
     glo::IDHOZ = 1;
     glo::IDFERM = 1;

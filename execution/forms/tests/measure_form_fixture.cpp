@@ -1,7 +1,7 @@
 #include "execution/forms/tests/measure_form_fixture.h"
 
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "execution/forms/measure_forms.h"
 #include "execution/forms/measure_record.h"
@@ -34,7 +34,7 @@ void withFiles(const std::function<void()>& body) {
 
 void MeasureFormTest::SetUp() {
     RecordsTest::SetUp();
-    database::chooseDatabaseFolder(dir.string() + "/");
+    dct::chooseDatabaseFolder(dir.string() + "/");
 }
 
 void MeasureFormTest::addPlanScheme(MeasureKind kind, const char* id, int days, int youngDays, int32_t youngDate,

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "execution/forms/measure_record.h"
 #include "execution/journals/journals.h"
@@ -51,7 +51,7 @@ class JournalTest : public vx::testing::RecordsTest, public ::testing::WithParam
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
-        database::chooseDatabaseFolder(dir.string() + "/");
+        dct::chooseDatabaseFolder(dir.string() + "/");
         fixToday(kToday);
         h->addProcedure("BrowseVPO", [this] { BrowseVPO(windows); });
         h->addProcedure("BrowseVDI", [this] { BrowseVDI(windows); });

@@ -44,7 +44,7 @@ const Operation kOperations[] = {
 class FailedWritesTest : public MeasureRecordsTest {
 protected:
     void useFolder(const std::filesystem::path& folder) {
-        database::chooseDatabaseFolder(folder.string() + "/");
+        dct::chooseDatabaseFolder(folder.string() + "/");
         add(1, 2, 101, 50, [](const MeasureFields& r) {
             r.mark = 1;
             r.headsDone = 1;

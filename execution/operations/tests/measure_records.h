@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/files_in_use.h"
 #include "execution/forms/measure_record.h"
 #include "tests/records_fixture.h"
@@ -18,7 +18,7 @@ class MeasureRecordsTest : public vx::testing::RecordsTest, public ::testing::Wi
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
-        database::chooseDatabaseFolder(dir.string() + "/");
+        dct::chooseDatabaseFolder(dir.string() + "/");
     }
     MeasureKind kind() const { return GetParam(); }
     bool preventive() const { return kind() == MeasureKind::Preventive; }

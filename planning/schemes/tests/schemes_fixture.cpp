@@ -1,6 +1,6 @@
 #include "planning/schemes/tests/schemes_fixture.h"
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "planning/schemes/scheme_record.h"
 #include "planning/schemes/schemes_windows.h"
@@ -35,7 +35,7 @@ measures::PlanSet set(int days, int heads, int treatments, int32_t fixed) {
 
 void SchemesTest::SetUp() {
     RecordsTest::SetUp();
-    database::chooseDatabaseFolder(dir.string() + "/");
+    dct::chooseDatabaseFolder(dir.string() + "/");
     fixToday(makeDate(6, 10, 2025));
     h->addProcedure("BrwtaskVPO", BrwtaskVPO);
     h->addProcedure("BrwtaskVDI", BrwtaskVDI);

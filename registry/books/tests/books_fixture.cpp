@@ -1,6 +1,6 @@
 #include "registry/books/tests/books_fixture.h"
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "registry/books/books_windows.h"
 
@@ -25,7 +25,7 @@ void BooksTest::SetUp() {
     chooseDatabase("a");
 }
 
-void BooksTest::chooseDatabase(const std::string& name) { database::chooseDatabaseFolder((dir / name).string()); }
+void BooksTest::chooseDatabase(const std::string& name) { dct::chooseDatabaseFolder((dir / name).string()); }
 
 void BooksTest::addPassport(int id, int species, int group) {
     RecordsTest::addPassport(0, 0, id, "", [&] {

@@ -1,6 +1,6 @@
 #include "registry/forms/tests/forms_fixture.h"
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "platform/classes/insert_priming.h"
 #include "platform/runtime/thread_state.h"
@@ -11,7 +11,7 @@ using namespace dct;
 
 void FormsTest::SetUp() {
     RecordsTest::SetUp();
-    database::chooseDatabaseFolder(dir.string() + "/");
+    dct::chooseDatabaseFolder(dir.string() + "/");
 }
 
 void FormsTest::withFiles(const std::function<void()>& body) {

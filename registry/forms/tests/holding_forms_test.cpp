@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "platform/runtime/thread_state.h"
@@ -190,7 +190,7 @@ TEST_F(HoldingFormsTest, ARenumberInAReadOnlyFolderSaysSoAndChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto prepare = [&] {
-            database::chooseDatabaseFolder(db.string() + "/");
+            dct::chooseDatabaseFolder(db.string() + "/");
             addHolding(1, "Первое");
             addFarm(1, 1, "Луговая");
             addPassport(1, 1, 1, "A-1");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "planning/schemes/plan_for_marked.h"
 #include "platform/core/dates.h"
@@ -51,7 +51,7 @@ const Operation kOperations[] = {
 class FailedWritesTest : public MarkingTest {
 protected:
     void useFolder(const std::filesystem::path& folder) {
-        database::chooseDatabaseFolder(folder.string() + "/");
+        dct::chooseDatabaseFolder(folder.string() + "/");
         addHolding(1, "Первое");
         addFarm(1, 1, "Луговая");
         addHerd(groupMarkingHerd());

@@ -1,6 +1,6 @@
 #include "registry/marking/tests/marking_fixture.h"
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 
 namespace vx::registry::marking::testing {
@@ -9,7 +9,7 @@ using namespace dct;
 
 void MarkingTest::SetUp() {
     RecordsTest::SetUp();
-    database::chooseDatabaseFolder(dir.string() + "/");
+    dct::chooseDatabaseFolder(dir.string() + "/");
 }
 
 void MarkingTest::run(const std::function<void()>& body) {

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "exchange/animal_import.h"
 #include "measures/measure_kinds.h"
 #include "platform/core/dates.h"
@@ -182,7 +182,7 @@ TEST_F(RegisterTest, WithoutItsDatabaseTheRegisterSaysSoOnceAndCloses) {
     std::size_t shown = 0;
     for (const Case& c : cases) {
         if (c.folder.empty()) forgetDatabase();
-        else database::chooseDatabaseFolder(c.folder);
+        else dct::chooseDatabaseFolder(c.folder);
         PLAY(h->start("Browsehoz"));
         const Lines all = messages();
         EXPECT_EQ(Lines(all.begin() + static_cast<long>(shown), all.end()), Lines{c.message});

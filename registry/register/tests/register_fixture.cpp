@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/names.h"
 #include "execution/forms/measure_forms.h"
 #include "planning/cards/cards_windows.h"
@@ -44,7 +44,7 @@ windows::WindowTable RegisterTest::toolWindows() {
 
 void RegisterTest::SetUp() {
     RecordsTest::SetUp();
-    database::chooseDatabaseFolder(dir.string() + "/");
+    dct::chooseDatabaseFolder(dir.string() + "/");
     const auto note = [this](std::string tool) {
         return [this, tool] {
             toolStarts.push_back(tool + " " + std::to_string(rt::requestedStack(rt::currentThread())));
