@@ -1,5 +1,6 @@
 #include "calculator/board.h"
 
+#include "calculator/count_kinds.h"
 #include "context/globals.h"
 #include "dictionary/files_in_use.h"
 #include "measures/stage.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::size_t kNameShown = 9;
 
-const char* titleWord(MeasureKind kind) { return measures::measureKind(kind).boardTag; }
+const char* titleWord(MeasureKind kind) { return countKind(kind).boardTag; }
 
 std::string measureLabel(const BoardNames& names) { return padTo(names.measure, kNameShown) + "... "; }
 
@@ -124,8 +125,9 @@ std::optional<Board> runBoard(const BoardSelection& selection) {
     board.sums = sumBoard(selection);
     const BoardNames names = boardNames(selection);
     board.text = boardText(selection, board.sums, names);
-    if (*m.farmBoardHeading && selection.records.scope == AnalysisScope::Farm)
-        board.heading = m.farmBoardHeading + measureLabel(names) + periodLabel(selection.records.period);
+    const CountKind& k = countKind(selection.kind);
+    if (*k.farmBoardHeading && selection.records.scope == AnalysisScope::Farm)
+        board.heading = k.farmBoardHeading + measureLabel(names) + periodLabel(selection.records.period);
     return board;
 }
 

@@ -54,9 +54,8 @@ const ColumnTable& farmColumns() {
 }
 
 const ColumnTable& countColumns(measures::MeasureKind kind) {
-    static const ColumnTable preventive = countColumnsOf(countKind(measures::MeasureKind::Preventive));
-    static const ColumnTable diagnostic = countColumnsOf(countKind(measures::MeasureKind::Diagnostic));
-    return kind == measures::MeasureKind::Preventive ? preventive : diagnostic;
+    static const auto tables = measures::perKind([](measures::MeasureKind k) { return countColumnsOf(countKind(k)); });
+    return measures::byKind(tables, kind);
 }
 
 }  // namespace vx::calculator

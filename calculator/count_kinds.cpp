@@ -1,5 +1,7 @@
 #include "calculator/count_kinds.h"
 
+#include <array>
+
 namespace vx::calculator {
 
 using namespace dct;
@@ -60,6 +62,8 @@ const CountKind kDiagnostic{
     .statementFilePrompt = "Файл описи [или плана]",
     .statementFileTitle = "Файл описи",
     .statementNumberPrompt = "№ описи",
+    .boardTag = "[Диагностика] ",
+    .farmBoardHeading = "",
 };
 
 const CountKind kPreventive{
@@ -114,10 +118,15 @@ const CountKind kPreventive{
     .statementFilePrompt = "Файл ведомости [или плана]",
     .statementFileTitle = "Файл ведомости",
     .statementNumberPrompt = "№ ведомости",
+    .boardTag = "[Профилактика] ",
+    .farmBoardHeading = "[Калькулятрор] [Профилактика] ",
 };
 
 }  // namespace
 
-const CountKind& countKind(MeasureKind kind) { return kind == MeasureKind::Preventive ? kPreventive : kDiagnostic; }
+const CountKind& countKind(MeasureKind kind) {
+    static const std::array kinds{kPreventive, kDiagnostic};
+    return measures::byKind(kinds, kind);
+}
 
 }  // namespace vx::calculator

@@ -1,7 +1,7 @@
 #pragma once
 // Everything in which the diagnostic and the preventive count records differ in
-// the calculator: its two count lists and the two forms are built from one of
-// these two entries (the files are the measure kinds' rows).
+// the calculator: its two count lists, the two forms and the board are built from
+// one of these two entries (the files are the measure kinds' rows).
 
 #include <string>
 #include <vector>
@@ -63,6 +63,10 @@ struct CountKind {
     const char* statementFilePrompt;
     const char* statementFileTitle;
     const char* statementNumberPrompt;
+
+    // The board
+    const char* boardTag;          // before the board's heading
+    const char* farmBoardHeading;  // the heading of a farm's board, before its measure; empty: none
 
     std::string control(const char* field) const { return std::string("?") + prefix + ":" + field; }
     const measures::SchemeBook& schemes() const { return measures::measureKind(kind).schemes; }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "context/current.h"
 #include "context/globals.h"
 #include "context/start_folder.h"
@@ -85,8 +87,8 @@ private:
         list.list().change().setLineHeight(kLineHeight);
     }
 
-    classes::BrowseClass& measureList(MeasureKind kind) { return measureLists_[static_cast<int>(kind)]; }
-    PickedMeasure& pickedMeasure(MeasureKind kind) { return pickedMeasures_[static_cast<int>(kind)]; }
+    classes::BrowseClass& measureList(MeasureKind kind) { return measures::byKind(measureLists_, kind); }
+    PickedMeasure& pickedMeasure(MeasureKind kind) { return measures::byKind(pickedMeasures_, kind); }
 
     // The export uses the window's copies; the globals follow the user's picks, as the other windows expect them.
     void takeHighlighted(bool picked) {
@@ -142,8 +144,9 @@ private:
     ExportWindowFields& f_;
     expr::Bindings names_;
     PlacePickers Places;
-    classes::BrowseClass measureLists_[2], TEMPLATES;
-    PickedMeasure pickedMeasures_[2];  // by kind: what the window highlights
+    std::array<classes::BrowseClass, measures::kMeasureKindCount> measureLists_;
+    classes::BrowseClass TEMPLATES;
+    std::array<PickedMeasure, measures::kMeasureKindCount> pickedMeasures_;  // by kind: what the window highlights
     std::string templatePath_;
 };
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "context/current.h"
 #include "dictionary/names.h"
 #include "exchange/exchange_layouts.h"
@@ -33,13 +35,13 @@ const ExportMeasureList& exportList(MeasureKind kind) {
                                               .nameTitle = "Диагностическое мероприятие",
                                               .idTitle = "ID мероприятия",
                                               .pickedName = &glo::ChosenMeasure::schemeName};
-    return kind == MeasureKind::Preventive ? preventive : diagnostic;
+    static const std::array lists{preventive, diagnostic};
+    return measures::byKind(lists, kind);
 }
 
 const ColumnTable& exportMeasureColumns(MeasureKind kind) {
-    static const ColumnTable tables[] = {measureColumnsOf(measures::kMeasureKinds[0]),
-                                         measureColumnsOf(measures::kMeasureKinds[1])};
-    return tables[static_cast<int>(kind)];
+    static const auto tables = measures::perKind(measureColumnsOf);
+    return measures::byKind(tables, kind);
 }
 
 const ColumnTable& exportTemplateColumns() {

@@ -1,5 +1,7 @@
 #include "measures/measure_kinds.h"
 
+#include <array>
+
 #include "context/globals.h"
 #include "dictionary/book_columns.h"
 
@@ -197,8 +199,6 @@ const MeasureKindRow kPreventive{
     .planDone = "Профилактическое мероприятие добавлено! Снимите пометку запис(и/ей)!",
     .referenceTitle = "профилактических мероприятий",
     .analysisTemplateTitle = "Выбрать файл [Шаблон Анализа профилактических мероприятий.xls]",
-    .boardTag = "[Профилактика] ",
-    .farmBoardHeading = "[Калькулятрор] [Профилактика] ",
 };
 
 const MeasureKindRow kDiagnostic{
@@ -300,14 +300,13 @@ const MeasureKindRow kDiagnostic{
     .planDone = "Диагностическое мероприятие добавлено! Снимите пометку запис(и/ей)!",
     .referenceTitle = "диагностических мероприятий",
     .analysisTemplateTitle = "Выбрать файл [Шаблон Анализа диагностических мероприятий.xls]",
-    .boardTag = "[Диагностика] ",
-    .farmBoardHeading = "",
 };
 
 }  // namespace
 
 const MeasureKindRow& measureKind(MeasureKind kind) {
-    return kind == MeasureKind::Preventive ? kPreventive : kDiagnostic;
+    static const std::array rows{kPreventive, kDiagnostic};
+    return byKind(rows, kind);
 }
 
 SchemeFields schemeFields(MeasureKind kind) { return measureKind(kind).schemes.buffered(); }

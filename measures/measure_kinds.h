@@ -16,8 +16,14 @@
 //   record forms       Updatevpo                 Updatevdi
 //   reports            vpoPasport, vpoPrint      vdiPasport, vdiPrint
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "context/current.h"
@@ -31,7 +37,30 @@
 namespace vx::measures {
 
 enum class MeasureKind { Preventive, Diagnostic };
-inline constexpr MeasureKind kMeasureKinds[] = {MeasureKind::Preventive, MeasureKind::Diagnostic};
+inline constexpr std::size_t kMeasureKindCount = 2;
+inline constexpr std::array<MeasureKind, kMeasureKindCount> kMeasureKinds = {MeasureKind::Preventive,
+                                                                            MeasureKind::Diagnostic};
+
+// A kinds table holds one row per kind in the kinds' order, `std::array rows{preventive,
+// diagnostic}`: a table short of a row does not compile, a kind outside the enum throws, and
+// so does a row that names another kind than the one it stands for.
+template <class Rows>
+auto& byKind(Rows& rows, MeasureKind kind) {
+    static_assert(std::tuple_size_v<std::remove_const_t<Rows>> == kMeasureKindCount,
+                  "a kinds table has one row per measure kind");
+    auto& row = rows.at(static_cast<std::size_t>(kind));
+    if constexpr (requires { row.kind == kind; })
+        if (row.kind != kind) throw std::logic_error("a kinds table's rows stand out of the kinds' order");
+    return row;
+}
+
+// A table made from each kind's row: `make(kind)` for every kind, in the kinds' order.
+template <class Make>
+auto perKind(Make make) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array{make(kMeasureKinds[I])...};
+    }(std::make_index_sequence<kMeasureKindCount>());
+}
 
 // Field names of a scheme record by meaning.
 struct SchemeFieldNames {
@@ -144,9 +173,14 @@ struct SchemeBook {
     std::string control(const char* field) const { return std::string("?") + prefix + ":" + field; }
 };
 
+// A kind's measure file typed by its record (dct::VPO, dct::VDI). A work that needs the
+// record's type, to copy a record or to name its fields, visits the row's file instead of
+// choosing by kind: std::visit([](const auto& file) { ... *file ... }, row.measures.file).
+using MeasureFile = std::variant<dct::FileRef<dct::VPORecord>, dct::FileRef<dct::VDIRecord>>;
+
 // The per-animal measure records of the kind.
 struct MeasureBook {
-    dct::FileRefBase file;
+    MeasureFile file;
     dct::AccessRef access;
     dct::RelateRef relate;
     int byMeasure;             // IDTASK
@@ -158,6 +192,10 @@ struct MeasureBook {
     MeasureRecordView (*viewOf)(const void* stored);
     MeasureRecordView (*buffered)();  // the running thread's buffer
     bool (*append)(store::Table& records, const PlannedMeasure& m);
+
+    dct::FileRefBase untypedFile() const {
+        return std::visit([](const dct::FileRefBase& f) { return f; }, file);
+    }
 };
 
 // The standard cards of the kind: named bundles of scheme lines of one species,
@@ -237,8 +275,6 @@ struct MeasureKindRow {
     const char* planDone;
     const char* referenceTitle;  // A2 of the scheme reference sheet
     const char* analysisTemplateTitle;
-    const char* boardTag;        // before the calculator board's heading
-    const char* farmBoardHeading;  // the heading of a farm's board, before its measure; empty: none
 };
 
 const MeasureKindRow& measureKind(MeasureKind kind);

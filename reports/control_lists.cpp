@@ -79,7 +79,7 @@ void printList(const MeasureReportKind& k) {
 
 }  // namespace
 
-void vpoPrint() { printList(preventiveReports()); }
-void vdiPrint() { printList(diagnosticReports()); }
+void vpoPrint() { printList(measureReportKind(measures::MeasureKind::Preventive)); }
+void vdiPrint() { printList(measureReportKind(measures::MeasureKind::Diagnostic)); }
 
 }  // namespace vx::reports

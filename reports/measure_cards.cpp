@@ -120,7 +120,7 @@ void printCard(const MeasureReportKind& k) {
 
 }  // namespace
 
-void vpoPasport() { printCard(preventiveReports()); }
-void vdiPasport() { printCard(diagnosticReports()); }
+void vpoPasport() { printCard(measureReportKind(measures::MeasureKind::Preventive)); }
+void vdiPasport() { printCard(measureReportKind(measures::MeasureKind::Diagnostic)); }
 
 }  // namespace vx::reports

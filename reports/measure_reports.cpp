@@ -1,5 +1,7 @@
 #include "reports/measure_reports.h"
 
+#include <array>
+
 namespace vx::reports {
 
 namespace {
@@ -50,40 +52,42 @@ std::vector<report::Lookup> measureLookups(const MeasureReportKind& k, bool card
     return lookups;
 }
 
-const MeasureReportKind& preventiveReports() {
-    static const MeasureReportKind k{measures::MeasureKind::Preventive,
-                                     VPO_K10.index,
-                                     "+VPO:idhoz,+VPO:idferma,+VPO:vidanim,+VPO:idpol",
-                                     "Карта о запланированных и проведенных мероприятиях животному",
-                                     "(ветеринарно-профилактические)",
-                                     " № описи",
-                                     "Дата описи",
-                                     28,
-                                     "Контроль выполнения ветеринарно-профилактических мероприятий",
-                                     true,
-                                     false,
-                                     124,
-                                     174,
-                                     preventiveFields()};
-    return k;
-}
-
-const MeasureReportKind& diagnosticReports() {
-    static const MeasureReportKind k{measures::MeasureKind::Diagnostic,
-                                     VDI_K10.index,
-                                     "+VDI:idtask",
-                                     "Карта запланированных и проведенных мероприятий животному",
-                                     "(ветеринарно-диагностические)",
-                                     "№ экспертизы",
-                                     "Дата эксп.",
-                                     30,
-                                     "Контроль выполнения диагностических мероприятий",
-                                     false,
-                                     true,
-                                     121,
-                                     167,
-                                     diagnosticFields()};
-    return k;
+const MeasureReportKind& measureReportKind(measures::MeasureKind kind) {
+    static const std::array kinds{
+        MeasureReportKind{
+            .kind = measures::MeasureKind::Preventive,
+            .byAnimalKey = VPO_K10.index,
+            .cardTieOrder = "+VPO:idhoz,+VPO:idferma,+VPO:vidanim,+VPO:idpol",
+            .cardTitle = "Карта о запланированных и проведенных мероприятиях животному",
+            .cardSubtitle = "(ветеринарно-профилактические)",
+            .docNumberTitle = " № описи",
+            .docDateTitle = "Дата описи",
+            .schemeNameWidth = 28,
+            .listTitle = "Контроль выполнения ветеринарно-профилактических мероприятий",
+            .listHeadingShowsId = true,
+            .listShowsDocDate = false,
+            .listOwnerX = 124,
+            .listDateX = 174,
+            .fields = preventiveFields(),
+        },
+        MeasureReportKind{
+            .kind = measures::MeasureKind::Diagnostic,
+            .byAnimalKey = VDI_K10.index,
+            .cardTieOrder = "+VDI:idtask",
+            .cardTitle = "Карта запланированных и проведенных мероприятий животному",
+            .cardSubtitle = "(ветеринарно-диагностические)",
+            .docNumberTitle = "№ экспертизы",
+            .docDateTitle = "Дата эксп.",
+            .schemeNameWidth = 30,
+            .listTitle = "Контроль выполнения диагностических мероприятий",
+            .listHeadingShowsId = false,
+            .listShowsDocDate = true,
+            .listOwnerX = 121,
+            .listDateX = 167,
+            .fields = diagnosticFields(),
+        },
+    };
+    return measures::byKind(kinds, kind);
 }
 
 }  // namespace vx::reports

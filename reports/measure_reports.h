@@ -45,7 +45,6 @@ struct MeasureReportKind {
 // the cards add the species and take the farm and holding of the passport, the lists those of the record.
 std::vector<report::Lookup> measureLookups(const MeasureReportKind& k, bool card);
 
-const MeasureReportKind& preventiveReports();
-const MeasureReportKind& diagnosticReports();
+const MeasureReportKind& measureReportKind(measures::MeasureKind kind);
 
 }  // namespace vx::reports

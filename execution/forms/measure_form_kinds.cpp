@@ -1,5 +1,7 @@
 #include "execution/forms/measure_form_kinds.h"
 
+#include <array>
+
 namespace vx::execution {
 
 using namespace dct;
@@ -63,7 +65,8 @@ std::string MeasureFormKind::schemeControl(const char* field) const {
 }
 
 const MeasureFormKind& measureFormKind(MeasureKind kind) {
-    return kind == MeasureKind::Preventive ? kPreventive : kDiagnostic;
+    static const std::array kinds{kPreventive, kDiagnostic};
+    return measures::byKind(kinds, kind);
 }
 
 }  // namespace vx::execution

@@ -1,5 +1,7 @@
 #include "execution/forms/measure_record.h"
 
+#include <variant>
+
 #include "dictionary/names.h"
 
 namespace vx::execution {
@@ -18,7 +20,7 @@ MeasureFields measureFields(dct::VDIRecord& r) {
 }
 
 MeasureFields measureFields(MeasureKind kind) {
-    return kind == MeasureKind::Preventive ? measureFields(*dct::VPO) : measureFields(*dct::VDI);
+    return std::visit([](const auto& file) { return measureFields(*file); }, measures::measureKind(kind).measures.file);
 }
 
 }  // namespace vx::execution

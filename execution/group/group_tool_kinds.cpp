@@ -1,5 +1,7 @@
 #include "execution/group/group_tool_kinds.h"
 
+#include <array>
+
 namespace vx::execution {
 
 namespace {
@@ -47,7 +49,8 @@ const GroupToolKind kDiagnostic{
 }  // namespace
 
 const GroupToolKind& groupToolKind(MeasureKind kind) {
-    return kind == MeasureKind::Preventive ? kPreventive : kDiagnostic;
+    static const std::array kinds{kPreventive, kDiagnostic};
+    return measures::byKind(kinds, kind);
 }
 
 }  // namespace vx::execution

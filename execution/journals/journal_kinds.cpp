@@ -1,5 +1,7 @@
 #include "execution/journals/journal_kinds.h"
 
+#include <array>
+
 #include "context/globals.h"
 
 namespace vx::execution {
@@ -173,6 +175,9 @@ const ColumnTable& journalHoldings() {
     return columns;
 }
 
-const JournalKind& journalKind(MeasureKind kind) { return kind == MeasureKind::Preventive ? kPreventive : kDiagnostic; }
+const JournalKind& journalKind(MeasureKind kind) {
+    static const std::array kinds{kPreventive, kDiagnostic};
+    return measures::byKind(kinds, kind);
+}
 
 }  // namespace vx::execution

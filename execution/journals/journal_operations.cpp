@@ -1,5 +1,6 @@
 #include "execution/journals/journal_operations.h"
 
+#include <array>
 #include <vector>
 
 #include "context/globals.h"
@@ -96,7 +97,8 @@ const OperationKind& operationKind(MeasureKind kind) {
         ActRule::Numbered,
         rowsOf("Alt + V - установить/снять выделение по № ведомости", "F9 - открыть файл Ведомости...",
                 measures::measureKind(MeasureKind::Diagnostic).expertise)};
-    return kind == MeasureKind::Preventive ? preventive : diagnostic;
+    static const std::array kinds{preventive, diagnostic};
+    return measures::byKind(kinds, kind);
 }
 
 

@@ -1,5 +1,7 @@
 #include "execution/operations/measure_rewrite.h"
 
+#include <variant>
+
 #include "dictionary/bulk_write.h"
 #include "dictionary/names.h"
 #include "execution/analysis_selection.h"
@@ -54,15 +56,14 @@ WriteTally loopMeasures(AccessRef file, Write how, const std::function<bool(cons
 
 WriteTally measuresLoop(MeasureKind kind, Write how, const std::function<bool(const MeasureFields&)>& wanted,
                         const store::ScanSpec& spec = store::ScanSpec{}) {
-    const AccessRef file = measures::measureKind(kind).measures.access;
-    return kind == MeasureKind::Preventive ? loopMeasures<VPORecord>(file, how, wanted, spec)
-                                           : loopMeasures<VDIRecord>(file, how, wanted, spec);
+    const measures::MeasureBook& book = measures::measureKind(kind).measures;
+    return std::visit([&]<class R>(const FileRef<R>&) { return loopMeasures<R>(book.access, how, wanted, spec); },
+                      book.file);
 }
 
 WriteTally selectedLoop(MeasureKind kind, Write how, const store::ScanSpec& spec) {
-    const AccessRef file = measures::measureKind(kind).measures.access;
-    return kind == MeasureKind::Preventive ? loop<VPORecord>(file, how, {}, spec)
-                                           : loop<VDIRecord>(file, how, {}, spec);
+    const measures::MeasureBook& book = measures::measureKind(kind).measures;
+    return std::visit([&]<class R>(const FileRef<R>&) { return loop<R>(book.access, how, {}, spec); }, book.file);
 }
 
 }  // namespace

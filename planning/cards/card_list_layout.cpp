@@ -7,8 +7,9 @@ namespace vx::planning::cards {
 
 using measures::CardBook;
 using measures::MeasureKind;
-using measures::kMeasureKinds;
+using measures::byKind;
 using measures::measureKind;
+using measures::perKind;
 
 using namespace dct;
 using ui::ListColumn;
@@ -37,15 +38,13 @@ void editButtons(ui::LayoutBuilder& b, const std::string& suffix) {
 }  // namespace
 
 const ColumnTable& cardListColumns(MeasureKind kind) {
-    static const ColumnTable tables[] = {cardColumnsOf(measureKind(kMeasureKinds[0]).cards),
-                                         cardColumnsOf(measureKind(kMeasureKinds[1]).cards)};
-    return tables[static_cast<int>(kind)];
+    static const auto tables = perKind([](MeasureKind k) { return cardColumnsOf(measureKind(k).cards); });
+    return byKind(tables, kind);
 }
 
 const ColumnTable& cardLineColumns(MeasureKind kind) {
-    static const ColumnTable tables[] = {lineColumnsOf(measureKind(kMeasureKinds[0]).cards),
-                                         lineColumnsOf(measureKind(kMeasureKinds[1]).cards)};
-    return tables[static_cast<int>(kind)];
+    static const auto tables = perKind([](MeasureKind k) { return lineColumnsOf(measureKind(k).cards); });
+    return byKind(tables, kind);
 }
 
 void layoutCardList(ui::Window& w, MeasureKind kind) {

@@ -8,8 +8,9 @@ namespace vx::planning::schemes {
 using measures::MeasureKind;
 using measures::SchemeBook;
 using measures::SchemeFieldNames;
-using measures::kMeasureKinds;
+using measures::byKind;
 using measures::measureKind;
+using measures::perKind;
 
 using namespace dct;
 using ui::ListColumn;
@@ -39,9 +40,8 @@ ColumnTable columnsOf(const SchemeBook& k) {
 }  // namespace
 
 const ColumnTable& schemeListColumns(MeasureKind kind) {
-    static const ColumnTable tables[] = {columnsOf(measureKind(kMeasureKinds[0]).schemes),
-                                         columnsOf(measureKind(kMeasureKinds[1]).schemes)};
-    return tables[static_cast<int>(kind)];
+    static const auto tables = perKind([](MeasureKind k) { return columnsOf(measureKind(k).schemes); });
+    return byKind(tables, kind);
 }
 
 void layoutSchemeList(ui::Window& w, MeasureKind kind) {

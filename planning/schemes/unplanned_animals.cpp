@@ -23,7 +23,7 @@ namespace {
 std::unordered_set<Long> animalsWithMeasure(MeasureKind kind, const Decimal& measureId) {
     std::unordered_set<Long> ids;
     const MeasureBook& book = measureKind(kind).measures;
-    store::Table* measures = openTable(book.file);
+    store::Table* measures = openTable(book.untypedFile());
     if (!measures) return ids;
     const store::FileDef& def = measures->def();
     store::ScanSpec spec;

@@ -1,5 +1,7 @@
 #include "registry/register/register_panels.h"
 
+#include <array>
+
 #include "dictionary/names.h"
 
 namespace vx::registry {
@@ -82,7 +84,8 @@ const RegisterPanel& registerPanel(MeasureKind kind) {
         .styled = false,
         .columns = diagnosticPanelColumns(),
     };
-    return kind == MeasureKind::Preventive ? preventive : diagnostic;
+    static const std::array panels{preventive, diagnostic};
+    return measures::byKind(panels, kind);
 }
 
 }  // namespace vx::registry
