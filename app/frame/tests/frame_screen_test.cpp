@@ -150,9 +150,13 @@ ui::Window* openWindow(const std::string& procedure) {
 }
 
 void keepPicture(qt::QtFrontEnd& frontEnd, const ui::Window& window, const std::string& file) {
-    QWidget* widget = frontEnd.renderer().topWidget(window.id());
-    ASSERT_NE(widget, nullptr) << file;
+    const std::string procedure = window.procedure();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Meanwhile a report's progress window may have given way to its preview: the picture is of
+    // the procedure's window open now, found after the last event.
+    ASSERT_TRUE(pumpUntil([&] { return openWindow(procedure) != nullptr; })) << file;
+    QWidget* widget = frontEnd.renderer().topWidget(openWindow(procedure)->id());
+    ASSERT_NE(widget, nullptr) << file;
     const QImage picture = widget->grab().toImage();
     const QString dir = qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::currentPath()) + "/screens";
     QDir().mkpath(dir);
