@@ -8,6 +8,7 @@
 #include "calculator/count_columns.h"
 #include "calculator/count_kinds.h"
 #include "calculator/count_tip.h"
+#include "context/analysis_period.h"
 #include "context/current.h"
 #include "context/execution_numbers.h"
 #include "context/globals.h"
@@ -99,7 +100,7 @@ public:
 
     Level TakeWindowEvent() override {
         if (event().kind == ui::EventKind::OpenWindow) {
-            execution::AnalysisPeriod::defaultToThisYear();
+            glo::defaultAnalysisPeriod();
             sums_ = BoardSums{};
             board_ = "";
             window().display();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "context/globals.h"
+#include "platform/core/text.h"
 
 namespace vx::glo {
 
@@ -73,6 +74,32 @@ void leavePlanValues(const HerdPlan& mainHerd, const HerdPlan& youngStock) {
     GLPLANM = youngStock.heads;
     GOPLANM = youngStock.treatments;
     PREDATAM = youngStock.fixedDate;
+}
+
+void leaveHandOver(const HandOver& h) {
+    leave(GLO_FILTER, h.filter);
+    leave(GLO_REPORTQUERYRESULT, h.reportQuery);
+}
+
+std::string takeReportQuery() {
+    std::string query = clip(GLO_REPORTQUERYRESULT);
+    GLO_REPORTQUERYRESULT.clear();
+    return query;
+}
+
+void leaveSheet(const Sheet& s) {
+    leave(NAMEFILE, s.workbook);
+    leave(NPDF, s.document);
+    leave(ROW1, s.row);
+    leave(ROW2, s.lastRow);
+    leave(VRASCH, s.variant);
+    leave(SHAPKA, s.heading);
+}
+
+void leaveSheetPath(SheetPathField field, const std::string& path) {
+    Sheet s;
+    s.*field = path;
+    leaveSheet(s);
 }
 
 }  // namespace vx::glo

@@ -1,9 +1,9 @@
 #pragma once
 // The current context the windows hand each other (context/globals.h), in its
-// groups: the place, the animal, the chosen measure and the plan values of the
-// chosen scheme. A window leaves its part only through these writers. A field a
-// call does not name keeps what the last writer left, so each call says which
-// globals it sets.
+// groups: the place, the animal, the chosen measure, the plan values of the
+// chosen scheme, the report hand-over and the sheet. A window leaves its part
+// only through these writers. A field a call does not name keeps what the last
+// writer left, so each call says which globals it sets.
 
 #include <optional>
 #include <string>
@@ -60,5 +60,30 @@ struct HerdPlan {
 };
 // DNEY, GLPLAN, GOPLAN, PREDATA and the young stock's DNEYM, GLPLANM, GOPLANM, PREDATAM.
 void leavePlanValues(const HerdPlan& mainHerd, const HerdPlan& youngStock);
+
+// What a list hands the report it prints: the filter in force, which the household
+// list shows in its heading, and the query the report takes once.
+struct HandOver {
+    std::optional<std::string> filter{};       // GLO_FILTER: the register's search, the journals' not-done filter
+    std::optional<std::string> reportQuery{};  // GLO_REPORTQUERYRESULT
+};
+void leaveHandOver(const HandOver& h);
+// The report query left for the report starting now, without its trailing blanks; the
+// query is blank after, so no later report takes it again. "" when none was left.
+std::string takeReportQuery();
+
+// The sheet a fill, an export or an import worked on, which the next of its kind starts from.
+struct Sheet {
+    std::optional<std::string> workbook{};  // NAMEFILE, the workbook or template in use
+    std::optional<std::string> document{};  // NPDF, the scheme reference's template
+    std::optional<Decimal> row{};           // ROW1: the first row an export or an import starts from, the last a fill wrote
+    std::optional<Decimal> lastRow{};       // ROW2: the last row an import reads, the animals an export wrote
+    std::optional<Decimal> variant{};       // VRASCH, the export variant
+    std::optional<Byte> heading{};          // SHAPKA, the export's heading row
+};
+void leaveSheet(const Sheet& s);
+// The path a fill keeps, by its field (&Sheet::workbook or ::document), so the fill names its global once.
+using SheetPathField = std::optional<std::string> Sheet::*;
+void leaveSheetPath(SheetPathField field, const std::string& path);
 
 }  // namespace vx::glo

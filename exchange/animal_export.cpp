@@ -1,6 +1,6 @@
 #include "exchange/animal_export.h"
 
-#include "context/globals.h"
+#include "context/current.h"
 #include "dictionary/files_in_use.h"
 #include "exchange/marked_animals.h"
 #include "exchange/place_choice.h"
@@ -42,7 +42,7 @@ constexpr PlaceWords kPlaceWords{"Выберите хозяйство и фер�
 
 ExportEnd fill(const ExportChoice& choice) {
     ExcelTemplate excel;
-    glo::ROW2 = 0;
+    glo::leaveSheet({.lastRow = Decimal(0)});
     if (clip(choice.templatePath).empty()) return ExportEnd::CloseWindow;
     std::vector<ExportAnimal> animals;
     {
@@ -61,7 +61,7 @@ ExportEnd fill(const ExportChoice& choice) {
     writeExportSheet(excel, exportSheet(choice, animals, clock::today()), choice.firstRow);
     excel.control().flush();
     if (excel.failed()) return ExportEnd::Stopped;
-    glo::ROW2 = static_cast<long long>(animals.size());
+    glo::leaveSheet({.lastRow = Decimal(static_cast<long long>(animals.size()))});
     ui::messageBox(kDoneCaption, "Экспорт в Excel завершен!");
     if (animals.empty()) ui::messageBox(kDoneCaption, "Не было выделено животных!");
     excel.show();

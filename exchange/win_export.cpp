@@ -107,18 +107,14 @@ private:
             templatePath_ = EXP->FNAME.str();
             f_.firstRow = EXP->STROKA1.value();
             f_.variant = EXP->VRASCH.value();
-            if (picked) {
-                glo::NAMEFILE = templatePath_;
-                glo::ROW1 = f_.firstRow;
-                glo::VRASCH = f_.variant;
-            }
+            if (picked) glo::leaveSheet({.workbook = templatePath_, .row = f_.firstRow.value(), .variant = f_.variant.value()});
             window().display();
         }
     }
 
     void exportNow() {
         window().update();
-        glo::SHAPKA = f_.freeHeading;
+        glo::leaveSheet({.heading = f_.freeHeading});
         ExportChoice c;
         c.templatePath = templatePath_;
         c.variant = f_.variant.value();

@@ -1,3 +1,4 @@
+#include "context/current.h"
 #include "context/globals.h"
 #include "context/start_folder.h"
 #include "dictionary/names.h"
@@ -51,9 +52,7 @@ public:
 private:
     void importNow() {
         window().update();
-        glo::NAMEFILE = f_.workbook;
-        glo::ROW1 = f_.firstRow;
-        glo::ROW2 = f_.lastRow;
+        glo::leaveSheet({.workbook = f_.workbook.str(), .row = f_.firstRow.value(), .lastRow = f_.lastRow.value()});
         // Only what the user picked here: the globals may hold another window's holding and farm.
         const auto idOf = [](const std::optional<Place>& p) {
             return p ? std::optional<Decimal>(p->id) : std::nullopt;

@@ -21,8 +21,6 @@ struct AnalysisPeriod {
 
     // DATABEGIN and DATAEND as they are now (an invalid packed date is empty).
     static AnalysisPeriod current();
-    // When either of them is empty, both become 1 January and 31 December of this year.
-    static void defaultToThisYear();
 
     // A count record counts when its planned date or its done date lies in the
     // period, bounds included: the conditions of a scan on those two fields (none

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "context/globals.h"
+#include "context/current.h"
 #include "context/start_folder.h"
 #include "dictionary/files_in_use.h"
 #include "platform/core/text.h"
@@ -148,12 +148,12 @@ MeasureTotals scanAnalysis(AnalysisSource source, MeasureKind kind, const Analys
 
 AnalysisEnd runAnalysis(AnalysisSource source, MeasureKind kind, AnalysisScope scope) {
     const AnalysisKind& analysis = analysisKind(source, kind);
-    glo::NAMEFILE = "";
+    glo::leaveSheet({.workbook = ""});
     const std::optional<std::string> chosen = ui::fileDialog(measures::measureKind(kind).analysisTemplateTitle, kTemplateFilter);
     glo::restoreStartFolder();
     // The path as chosen: a longer one than NAMEFILE holds still opens whole.
     const std::string path = clip(chosen.value_or(""));
-    glo::NAMEFILE = path;
+    glo::leaveSheet({.workbook = path});
     if (path.empty()) return AnalysisEnd::NoTemplate;
 
     const FilesInUse files{recordsOf(analysis), Access::ANIMVID, measures::measureKind(kind).schemes.access};

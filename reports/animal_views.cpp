@@ -38,7 +38,7 @@ void animalDetail(report::Band& b, const AnimalColumns& c, const pages::Font& f,
 }
 
 Byte runAnimalList(const char* procedure, const char* title, const char* order,
-                   void (*layOut)(report::ReportLayout&), std::string& handOver) {
+                   void (*layOut)(report::ReportLayout&), const std::function<std::string()>& query) {
     const FilesInUse files({Access::PASPORT, Access::POLVOZ, Access::FERMA, Access::HOZ, Access::ANIMVID});
     if (!files.ready()) return rt::response::Cancelled;
     expr::Bindings names;
@@ -56,7 +56,7 @@ Byte runAnimalList(const char* procedure, const char* title, const char* order,
                    {&*Access::HOZ, HOZ_K1.index, {"IDHOZ"}},
                    {&*Access::ANIMVID, ANI_K1.index, {"VIDANIM"}}};
     def.names = &names;
-    def.handOver = &handOver;
+    def.filter = query();
     return report::runReport(def, r);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // What both animal lists share: the view of passports with their sex-age group,
 // farm, holding and species, the current holding and farm bound as "idhoz" and
-// "idferm", the hand-over as the filter, the column titles and the detail band.
+// "idferm", the report query as the filter, the column titles and the detail band.
+
+#include <functional>
+#include <string>
 
 #include "platform/expr/bindings.h"
 #include "platform/report/band.h"
@@ -9,9 +12,10 @@
 
 namespace vx::reports {
 
-// Runs one of the animal lists with its own layout, the hand-over as its filter.
+// Runs one of the animal lists with its own layout; its filter is what `query` answers
+// once the list's files are open.
 Byte runAnimalList(const char* procedure, const char* title, const char* order,
-                   void (*layOut)(report::ReportLayout&), std::string& handOver);
+                   void (*layOut)(report::ReportLayout&), const std::function<std::string()>& query);
 
 // The ruled column titles both lists print in their page heading, at `top`.
 void animalColumnTitles(report::Band& b, double top, double width);

@@ -1,7 +1,7 @@
 // vpoPrint and vdiPrint: the measure records the journal's query selected, by
 // holding, farm and measure, one line per animal with its planned and done dates.
 
-#include "context/globals.h"
+#include "context/current.h"
 #include "dictionary/files_in_use.h"
 #include "platform/runtime/thread_state.h"
 #include "reports/measure_reports.h"
@@ -73,7 +73,7 @@ void printList(const MeasureReportKind& k) {
     def.primary = &*k.measures();
     def.orderKey = 0;  // K1: the measure id
     def.lookups = measureLookups(k, false);
-    def.handOver = &glo::GLO_REPORTQUERYRESULT;
+    def.filter = glo::takeReportQuery();
     *rt::GLOBALRESPONSE = report::runReport(def, r);
 }
 

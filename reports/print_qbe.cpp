@@ -1,6 +1,6 @@
 // PrintQBE: the animal list by holding, farm, species and sex-age group.
 
-#include "context/globals.h"
+#include "context/current.h"
 #include "dictionary/names.h"
 #include "platform/runtime/thread_state.h"
 #include "reports/animal_views.h"
@@ -63,7 +63,7 @@ void layOut(ReportLayout& r) {
 
 void PrintQBE() {
     *rt::GLOBALRESPONSE = runAnimalList("PrintQBE", "Список животных (произвольный отчёт)",
-                                        "+PAS:idhoz,+PAS:idferma,+PAS:idpol,+PAS:idanim", layOut, glo::GLO_REPORTQUERYRESULT);
+                                        "+PAS:idhoz,+PAS:idferma,+PAS:idpol,+PAS:idanim", layOut, glo::takeReportQuery);
 }
 
 }  // namespace vx::reports

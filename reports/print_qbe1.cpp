@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "context/current.h"
 #include "context/globals.h"
 #include "dictionary/names.h"
 #include "platform/core/text.h"
@@ -90,11 +91,11 @@ void layOut(ReportLayout& r) {
 }  // namespace
 
 void PrintQBE1() {
-    // Started on a thread of its own: the hand-over is taken at once, before another window can change it.
-    std::string handOver = glo::GLO_REPORTQUERYRESULT;
-    glo::GLO_REPORTQUERYRESULT.clear();
+    // Started on a thread of its own: the query is taken at once, before another window can change it.
+    const std::string query = glo::takeReportQuery();
     *rt::GLOBALRESPONSE = runAnimalList("PrintQBE1", "Список ЛПХ  (произвольный отчёт)",
-                                        "+PAS:idhoz,+PAS:idferma,+PAS:adres,+PAS:fio", layOut, handOver);
+                                        "+PAS:idhoz,+PAS:idferma,+PAS:adres,+PAS:fio", layOut,
+                                        [&query] { return query; });
 }
 
 }  // namespace vx::reports

@@ -43,5 +43,38 @@ TEST(CurrentContext, AChosenMeasureGoesToTheGlobalOfItsField) {
     }
 }
 
+// A report takes the query a list left once: the next report finds none.
+TEST(CurrentContext, AReportQueryIsTakenOnce) {
+    initialise();
+    leaveHandOver({.filter = "(pas:idhoz = 3)", .reportQuery = "(pas:korp = 5)   "});
+    leaveHandOver({.filter = ""});
+    EXPECT_EQ(GLO_FILTER, "");
+    EXPECT_EQ(takeReportQuery(), "(pas:korp = 5)");
+    EXPECT_EQ(GLO_REPORTQUERYRESULT, "");
+    EXPECT_EQ(takeReportQuery(), "");
+}
+
+TEST(CurrentContext, TheSheetKeepsWhatItsLastWriterNamed) {
+    initialise();
+    leaveSheet({.workbook = "/шаблоны/опись.xls", .row = Decimal(9), .variant = Decimal(3), .heading = Byte(1)});
+    leaveSheet({.lastRow = Decimal(40)});
+    EXPECT_EQ(NAMEFILE.str(), "/шаблоны/опись.xls");
+    EXPECT_EQ(ROW1.value(), Decimal(9));
+    EXPECT_EQ(ROW2.value(), Decimal(40));
+    EXPECT_EQ(VRASCH.value(), Decimal(3));
+    EXPECT_EQ(SHAPKA, 1);
+
+    const struct {
+        SheetPathField field;
+        const std::string* shown;
+    } cases[] = {{&Sheet::workbook, &NAMEFILE.str()}, {&Sheet::document, &NPDF.str()}};
+    for (const auto& c : cases) {
+        initialise();
+        leaveSheetPath(c.field, "/шаблоны/справка.xls");
+        EXPECT_EQ(*c.shown, "/шаблоны/справка.xls");
+        EXPECT_EQ(NAMEFILE.blank() + NPDF.str().empty(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace vx::glo

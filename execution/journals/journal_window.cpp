@@ -87,7 +87,7 @@ public:
         if (event().kind == EventKind::Accepted &&
             (isField(control::kPrint) || (k_.queryHandsOver && isField(control::kQuery)))) {
             window().update();
-            glo::GLO_REPORTQUERYRESULT = Query.filter();
+            glo::leaveHandOver({.reportQuery = Query.filter()});
         }
         return windows::StartFolderWindow::TakeEvent();
     }
@@ -250,7 +250,7 @@ private:
     // Every event of the check box hands the filter over; the lists are read
     // again only when the journal's filter changes (a press is two events).
     void applyNotDoneFilter() {
-        glo::GLO_FILTER = notDone_ == 1 ? k_.notDoneFilter : "";
+        glo::leaveHandOver({.filter = notDone_ == 1 ? k_.notDoneFilter : ""});
         const std::string filter = clip(leftJustify(glo::GLO_FILTER));
         if (filter == filter_) return;
         filter_ = filter;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "context/current.h"
 #include "context/globals.h"
 #include "dictionary/files_in_use.h"
 #include "dictionary/names.h"
@@ -53,14 +54,15 @@ std::map<Decimal, std::string> namesById(FileRefBase book, IdOf idOf) {
     return names;
 }
 
-// The template path is kept in `held`; a path longer than it holds is still opened whole.
+// The template path is kept in `held`, which `keep` writes; a path longer than it holds is still opened whole.
 template <class PathGlobal>
-void fillTemplate(std::string_view title, PathGlobal& held, const std::function<SheetCells()>& cells) {
+void fillTemplate(std::string_view title, const PathGlobal& held, glo::SheetPathField keep,
+                  const std::function<SheetCells()>& cells) {
     const std::optional<std::string> chosen = ui::fileDialog(title, "Excel|*.xls|Все файлы|*.*");
     // Cancelled with no template from before: the user changed their mind, nothing to open.
     if (!chosen && held.str().find_first_not_of(' ') == std::string::npos) return;
     ExcelTemplate excel;
-    if (chosen) held = *chosen;
+    if (chosen) glo::leaveSheetPath(keep, *chosen);
     excel.open(chosen ? *chosen : held.str());
     // Texts go in as the lists made them: some keep their blanks, as stored.
     for (const SheetCell& c : cells()) {
@@ -84,7 +86,7 @@ SheetCells schemeReferenceSheet(MeasureKind kind) {
             cells.push_back({ExcelTemplate::cell("C", row), s.species});
         });
     // The sheet's last row stays the current sheet row, which the export and import windows start from.
-    glo::ROW1 = row;
+    glo::leaveSheet({.row = Decimal(row)});
     return cells;
 }
 
@@ -115,7 +117,7 @@ SheetCells unplannedAnimalsSheet(MeasureKind kind, const Decimal& measureId, con
 }
 
 void printSchemeReference(MeasureKind kind) {
-    fillTemplate("Выбор файла Шаблон Справка.xls", glo::NPDF, [kind] {
+    fillTemplate("Выбор файла Шаблон Справка.xls", glo::NPDF, &glo::Sheet::document, [kind] {
         SheetCells cells;
         const FilesInUse files{measureKind(kind).schemes.access};
         if (files.ready()) cells = schemeReferenceSheet(kind);
@@ -124,7 +126,7 @@ void printSchemeReference(MeasureKind kind) {
 }
 
 void printUnplannedAnimals(MeasureKind kind) {
-    fillTemplate("Список животных с незапланированными мероприятиями", glo::NAMEFILE, [kind] {
+    fillTemplate("Список животных с незапланированными мероприятиями", glo::NAMEFILE, &glo::Sheet::workbook, [kind] {
         SheetCells cells;
         const FilesInUse files{Access::PASPORT, measureKind(kind).measures.access, Access::ANIMVID, Access::POLVOZ};
         if (files.ready()) cells = unplannedAnimalsSheet(kind, glo::IDTASK, glo::IDVIDANIM, glo::TASNAME.str());

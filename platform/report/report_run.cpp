@@ -124,11 +124,7 @@ private:
 
 Byte runReport(const ReportDefinition& def, ReportLayout& layout) {
     const Byte cancelled = rt::response::Cancelled;
-    std::string filter = def.filter;
-    if (def.handOver && !clip(*def.handOver).empty()) {
-        filter = clip(*def.handOver);
-        def.handOver->clear();
-    }
+    const std::string& filter = def.filter;
     if (def.primary->useFile() != Level::Benign) return cancelled;
     Reading r(*def.primary, layout);
     r.view.reuseParents(true);

@@ -6,10 +6,9 @@
 //
 //   ReportDefinition def;
 //   def.procedure = "PrintQBE";  def.primary = &primaryManager;  def.orderText = "+PAS:idhoz,...";
-//   def.lookups = {{&polvozManager, 0, {"PAS:IDPOL"}}};  def.handOver = &handOverText;
+//   def.lookups = {{&polvozManager, 0, {"PAS:IDPOL"}}};  def.filter = "...";
 //   *GLOBALRESPONSE = runReport(def, layout);   // Completed after the preview closed, else Cancelled
 //
-// A non-blank hand-over becomes the filter and is blanked before anything is read.
 // A filter that cannot be compiled is said in one message and nothing is read. No
 // record passing the filter gives the "No Records" notice and no preview.
 
@@ -40,9 +39,8 @@ struct ReportDefinition {
     std::string tieOrder;   // terms after the key's own
     std::vector<std::function<Value()>> range;  // the order's leading components, fixed
     std::vector<Lookup> lookups;
-    std::string filter;     // the fixed filter, "" for none
+    std::string filter;     // "" for none
     const expr::Bindings* names = nullptr;
-    std::string* handOver = nullptr;  // read once and blanked; null for a report that takes none
 };
 
 // The progress window until the first page is laid out, then the preview (which lays

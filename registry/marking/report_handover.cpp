@@ -1,5 +1,6 @@
 #include "registry/marking/report_handover.h"
 
+#include "context/current.h"
 #include "context/globals.h"
 #include "platform/core/text.h"
 
@@ -7,7 +8,7 @@ namespace vx::registry::marking {
 
 void handOverReportFilter(std::string_view queryFilter) {
     const std::string typed = trim(glo::GLO_FILTER);
-    glo::GLO_REPORTQUERYRESULT = typed.empty() ? std::string(queryFilter) : typed;
+    glo::leaveHandOver({.reportQuery = typed.empty() ? std::string(queryFilter) : typed});
 }
 
 }  // namespace vx::registry::marking

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/current.h"
 #include "context/globals.h"
 #include "dictionary/names.h"
 #include "platform/core/text.h"
@@ -76,9 +77,9 @@ bool buildSearchFilter(std::string_view queryFilter) {
             refuse("Для поиска по номеру введите только цифры!");
             return false;
         }
-        glo::GLO_FILTER = searchExpression(*m, value, glo::IDHOZ.value().plain(), glo::IDFERM.value().plain());
+        glo::leaveHandOver({.filter = searchExpression(*m, value, glo::IDHOZ.value().plain(), glo::IDFERM.value().plain())});
     } else if (value.empty() && clip(glo::SP_FIELD.str()) == "Произвольный") {
-        glo::GLO_FILTER = std::string(queryFilter);
+        glo::leaveHandOver({.filter = std::string(queryFilter)});
     }
     return true;
 }
@@ -89,15 +90,14 @@ std::optional<std::string> applySearchFilter() {
         refuse("Выражение фильтра содержит ошибку. Фильтр не применён!\n" + error->told());
         return std::nullopt;
     }
-    glo::GLO_REPORTQUERYRESULT = filter;
+    glo::leaveHandOver({.reportQuery = filter});
     return filter;
 }
 
 void removeSearchFilter() {
-    glo::GLO_FILTER.clear();
-    glo::GLO_REPORTQUERYRESULT.clear();
+    glo::leaveHandOver({.filter = "", .reportQuery = ""});
 }
 
-void searchModeChanged() { glo::GLO_FILTER.clear(); }
+void searchModeChanged() { glo::leaveHandOver({.filter = ""}); }
 
 }  // namespace vx::registry::marking
