@@ -1,5 +1,7 @@
 #include "app/frame/frame_layout.h"
 
+#include <string>
+
 #include "app/frame/frame_items.h"
 #include "context/globals.h"
 #include "platform/classes/toolbar.h"
@@ -9,10 +11,37 @@ namespace vx::frame {
 
 namespace {
 
-void menus(ui::LayoutBuilder& b) {
+using windows::FrameMenu;
+using windows::FrameTools;
+
+// The items and buttons that start windows, as the window table's rows place them.
+class WindowControls {
+public:
+    WindowControls(ui::LayoutBuilder& b, const windows::WindowTable& windows) : b_(b), windows_(windows) {}
+
+    void items(FrameMenu menu) const {
+        for (const windows::Window* w : windows_.inMenu(menu)) {
+            const windows::MenuItem& i = w->menuItem;
+            b_.item(w->menuItemName(), std::string(i.caption), std::string(i.icon), std::string(i.statusText));
+        }
+    }
+
+    void buttons(FrameTools group) const {
+        for (const windows::Window* w : windows_.inTools(group)) {
+            const windows::ToolButton& t = w->button;
+            b_.toolButton(std::string(t.useName), std::string(t.icon), std::string(t.tip));
+        }
+    }
+
+private:
+    ui::LayoutBuilder& b_;
+    const windows::WindowTable& windows_;
+};
+
+void menus(ui::LayoutBuilder& b, const WindowControls& windows) {
     b.menu("  Файл  ", [&] {
         b.item(std::string(item::kPrinter), "Принтер ...", "scor_pom.ico", "Настройка принтера");
-        b.item("?ITEM:BrowseBD", "Подключить БД...", "stet.ico", "Быбор подключаемой БД");
+        windows.items(FrameMenu::File);
         b.item(std::string(item::kExit), "Выход", "exit.ico", "Выход из программы");
     });
     b.menu("  Редактирование  ", [&] {
@@ -21,36 +50,16 @@ void menus(ui::LayoutBuilder& b) {
         b.item(std::string(item::kPaste), "Вставить", {}, "Вставить в буфер");
     });
     b.menu("  Планирование и учёт мероприятий  ", [&] {
-        b.item("?ITEM:Browsehoz", "БД животных, планирование", "baran.ico", "БД животных планирование");
-        b.item("?ITEM:BrowseVPO", "Профилактика, выполнение", "shpric.ico", "Профилактика выполнение");
-        b.item("?ITEM:BrowseVDI", "Диагностика, выполнение", "micro.ico", "Диагностика, выполнение");
-        b.menu(
-            "Калькулятор мероприятий     ",
-            [&] { b.item("?ITEM:BRWvdi", "[Калькулятор] Планирование и выполнение", "calc_mer.ico"); }, "calc_mer.ico");
+        windows.items(FrameMenu::Planning);
+        b.menu("Калькулятор мероприятий     ", [&] { windows.items(FrameMenu::Calculator); }, "calc_mer.ico");
         b.menu(
             "Справочники",
             [&] {
-                b.item("?ITEM:BrowseExp", "Варианты отчётов [экспорт]", "e_xls.ico", "Варианты расчета экспорта");
-                b.item("?ITEM:Browseanimvid", "Вид животного", "spis.ico", "Вид животного");
-                b.item("?ITEM:BrowsePol", "Поло-возрастная группа", "mw.ico", "Поло-возрастная группа");
-                b.menu(
-                    "Схемы мероприятий",
-                    [&] {
-                        b.item("?ITEM:BrwtaskVDI", "Схемы диагностических мероприятий", "vdi.ico",
-                               "Диагностические исследования");
-                        b.item("?ITEM:BrwtaskVPO", "Схемы профилактических мероприятий", "vpo.ico",
-                               "Схемы профилактических мероприятий");
-                    },
-                    "vdi_vpo.ico", "Схемы мероприятий");
-                b.menu(
-                    "Типовые карты",
-                    [&] {
-                        b.item("?ITEM:BrowseTKvdi", "Карты диагностических мероприятий", "vdi_karta.ico",
-                               "Карты диагностических мероприятий");
-                        b.item("?ITEM:BrowseTKvpo", "Карты профилактических мероприятий", "vpo_karta.ico",
-                               "Карты профилактических мероприятий");
-                    },
-                    "shema.ico", "Типовые карты мероприятий");
+                windows.items(FrameMenu::Books);
+                b.menu("Схемы мероприятий", [&] { windows.items(FrameMenu::Schemes); }, "vdi_vpo.ico",
+                       "Схемы мероприятий");
+                b.menu("Типовые карты", [&] { windows.items(FrameMenu::Cards); }, "shema.ico",
+                       "Типовые карты мероприятий");
             },
             "spism.ico");
     });
@@ -67,31 +76,12 @@ void menus(ui::LayoutBuilder& b) {
     });
 }
 
-void toolbar(ui::LayoutBuilder& b) {
-    b.toolGroup("Подключить БД", [&] { b.toolButton("?BUTTON1:8", "stet.ico", "Подключить базу данных"); });
-    b.toolGroup("Планирование и выполнение", [&] {
-        b.toolButton("?BUTTON1:5", "baran.ico", "[БД животных, планирование. Поголовный учёт.]");
-        b.toolButton("?BUTTON1:6", "shpric.ico", "[Выполнение профилактических мероприятий.\nПоголовный учёт]");
-        b.toolButton("?BUTTON1:7", "micro.ico", "[Выполнение диагностических мероприятий.\nПоголовный учет.]");
-        b.toolButton("?BUTTON15", "calc_mer.ico",
-                     "[Калькулятор] Планирование и выполнение.\n"
-                     "Количественный учёт мероприятий\n"
-                     "без ведения карточек животных.\n"
-                     "Предназначен для учёта\n"
-                     "в общественном секторе.]");
-    });
-    b.toolGroup("Справочники", [&] {
-        b.toolButton("?BUTTON1", "spis.ico", "Справочник 'Вид животных'");
-        b.toolButton("?BUTTON1:2", "mw.ico", "Справочник 'Поло-возрастных групп'");
-        b.toolButton("?BUTTON1:3", "vpo.ico", "Справочник 'Профилактических мероприятий'");
-        b.toolButton("?BUTTON1:4", "vdi.ico", "Справочник 'Диагностических мероприятий'");
-        b.toolButton("?BUTTON12", "vpo_karta.ico", "Справочник \"Типовые карты профилактических мероприятий\"");
-        b.toolButton("?BUTTON13", "vdi_karta.ico", "Справочник \"Типовые карты диагностических мероприятий\"");
-        b.toolButton("?BUTTON14", "calc.ico", "[Варианты экспорта]");
-    });
+void toolbar(ui::LayoutBuilder& b, const WindowControls& windows) {
+    b.toolGroup("Подключить БД", [&] { windows.buttons(FrameTools::Database); });
+    b.toolGroup("Планирование и выполнение", [&] { windows.buttons(FrameTools::Planning); });
+    b.toolGroup("Справочники", [&] { windows.buttons(FrameTools::Books); });
     b.toolGroup("Сервис", [&] {
-        b.toolButton("?BUTTON22", "i_xls.ico", "[Импорт из XLS]");
-        b.toolButton("?BUTTON21", "e_xls.ico", "[Экспорт в XLS]");
+        windows.buttons(FrameTools::Service);
         b.toolCheck("?CHEKTIP", "spis_chek.ico", "[Оперативный паспорт]", glo::CHEKTIP);
         b.toolCheck("?SORT", "ihfo.ico", "[Включить/отключить подсказки]", glo::SORT);
         b.toolCheck("?POLOSA", "polosa.ico", "[Изменить способ подсветки строки]", glo::POLOSA);
@@ -101,11 +91,12 @@ void toolbar(ui::LayoutBuilder& b) {
 
 }  // namespace
 
-void layoutMain(ui::Window& w) {
+void layoutMain(ui::Window& w, const windows::WindowTable& windows) {
     w.setCaption("Стадомер PRO").setIcon("medic.ico").setFont(ui::FontSpec{"Arial CYR"});
     ui::LayoutBuilder b(w);
-    b.menuBar([&] { menus(b); });
-    b.toolbar([&] { toolbar(b); });
+    const WindowControls controls(b, windows);
+    b.menuBar([&] { menus(b, controls); });
+    b.toolbar([&] { toolbar(b, controls); });
     b.statusBar({-1, 24, 10});
 }
 

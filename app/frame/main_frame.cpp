@@ -192,7 +192,8 @@ private:
 }  // namespace
 
 void Main(const windows::WindowTable& windows) {
-    windows::runWindowOfKind<MainWindow>(ui::WindowKind::Frame, "Main", layoutMain, windows);
+    windows::runWindowOfKind<MainWindow>(
+        ui::WindowKind::Frame, "Main", [&windows](ui::Window& w) { layoutMain(w, windows); }, windows);
 }
 
 }  // namespace vx::frame

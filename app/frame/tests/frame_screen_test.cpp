@@ -79,7 +79,8 @@ TEST(FrameScreen, TheFrameIsDrawnWithItsBars) {
     application();
     clock::fix(makeDate(12, 8, 2026), 9 * 60 * 60 * 100);
     qt::QtFrontEnd frontEnd;
-    const windows::WindowTable none;
+    // The program's rows without their windows: the bars show every item and start nothing.
+    const windows::WindowTable none = app::programWindows().with({});
     rt::startThread([&none] { Main(none); }, 0);
     frontEnd.loop().requestStep();
     ASSERT_TRUE(pumpUntil([] { return ui::desktop().frame() != nullptr; }));

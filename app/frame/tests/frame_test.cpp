@@ -108,9 +108,9 @@ TEST_F(FrameTest, OpensWithTheDatabaseChoiceAndTheStartFolderAndShowsTheClock) {
     ASSERT_NE(frame(), nullptr);
     EXPECT_EQ(frame()->caption(), "Стадомер PRO");
     for (const windows::Window& w : app::programWindows().rows())
-        for (const windows::FrameControl& c : {w.menuItem, w.button}) {
-            if (c.useName.empty()) continue;
-            EXPECT_NE(frame()->control(c.useName), nullptr) << c.useName;
+        for (const std::string& c : {w.menuItemName(), std::string(w.button.useName)}) {
+            if (c.empty()) continue;
+            EXPECT_NE(frame()->control(c), nullptr) << c;
         }
     ASSERT_EQ(h->windowsOf("BrowseBD").size(), 1u);
     EXPECT_EQ(stackOf("BrowseBD"), rt::kMinimumStackRequest);
