@@ -9,6 +9,7 @@
 
 #include "app/program_windows.h"
 #include "context/globals.h"
+#include "platform/classes/window_manager.h"
 #include "dictionary/database_folder.h"
 #include "platform/runtime/folders.h"
 #include "platform/ui/list_control.h"
@@ -42,23 +43,31 @@ const std::map<std::string_view, std::vector<const char*>> kDesignedLists = {
     {"BrowseVPO", {"?BROWSE:1", "?LIST", "?LIST:2", "?LIST:3"}},
     {"BrowseVDI", {"?BROWSE:1", "?LIST", "?LIST:2", "?LIST:4"}},
     {"BrowseExp", {"?BROWSE:1"}},
+    {"WinExport", {}},
+    {"WinImport", {}},
+    {"Vp_VPO", {}},
+    {"Vp_VDI", {}},
 };
 
-// A list window's procedure is named Browse... or Brw...; the forms a list calls are not started on their own.
-bool isListWindow(const windows::Window& w) {
-    return w.procedure && w.start != windows::Start::Modal &&
-           (w.name.starts_with("Browse") || w.name.starts_with("Brw"));
-}
-
+// A list window is one whose manager goes back to the start folder: every window a row
+// starts on a thread of its own is opened, and each list window among them is checked.
 TEST_F(ListWindowTest, EveryListWindowHasTheDesignedLinesAndGoesBackToTheStartFolderWhenItCloses) {
     std::size_t checked = 0;
     for (const windows::Window& w : programWindows().rows()) {
-        if (!isListWindow(w)) continue;
+        if (!w.procedure || w.start == windows::Start::Modal) continue;
         const std::string procedure(w.name);
+        PLAY(h->start(procedure));
+        const std::vector<ui::Window*> opened = h->windowsOf(procedure);
+        if (opened.empty()) continue;  // a report without records to print
+        if (!dynamic_cast<const windows::StartFolderWindow*>(classes::WindowManager::of(*opened.front()))) {
+            PLAY(h->window(procedure));
+            PLAY(h->close());
+            PLAY(h->expectClosed(procedure));
+            continue;
+        }
         const auto designed = kDesignedLists.find(w.name);
         ASSERT_NE(designed, kDesignedLists.end()) << procedure << ": a list window without its designed lists here";
         ++checked;
-        PLAY(h->start(procedure));
         for (const char* name : designed->second)
             EXPECT_EQ(dynamic_cast<const ui::ListControl&>(*h->find(name)).model().lineHeight(), windows::kListLineHeight)
                 << procedure << " " << name;

@@ -10,13 +10,30 @@
 
 namespace vx::classes {
 
-WindowManager::WindowManager(ui::Window& window) : window_(window) {}
+namespace {
+
+// The managers alive, each with its window; every window runs on the one GUI thread.
+std::vector<WindowManager*>& alive() {
+    static std::vector<WindowManager*> managers;
+    return managers;
+}
+
+}  // namespace
+
+WindowManager::WindowManager(ui::Window& window) : window_(window) { alive().push_back(this); }
 
 WindowManager::~WindowManager() {
+    std::erase(alive(), this);
     if (killed_) return;
     // The components may be gone already: only what Init itself took is given back.
     components_.clear();
     WindowManager::Kill();
+}
+
+WindowManager* WindowManager::of(const ui::Window& window) {
+    for (WindowManager* m : alive())
+        if (&m->window() == &window) return m;
+    return nullptr;
 }
 
 ui::Control& WindowManager::control(std::string_view useName) const {

@@ -52,6 +52,8 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     ui::Window& window() const { return window_; }
+    // The manager running a window, while it lives; nullptr for a window without one.
+    static WindowManager* of(const ui::Window& window);
     const std::string& procedure() const { return window_.procedure(); }
     // Controls by use-name; a name the layout lacks is a programming error (std::logic_error).
     ui::Control& control(std::string_view useName) const;
