@@ -1,6 +1,6 @@
 #pragma once
-// The INI manager the windows keep their placement in ("vetrix.INI" in the
-// program). The program installs it at start; without one nothing is kept.
+// The INI manager the windows keep their placement in (the program's INI file).
+// The program installs it at start; without one nothing is kept.
 
 #include "platform/runtime/ini_file.h"
 

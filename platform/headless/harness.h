@@ -1,7 +1,7 @@
 #pragma once
 // The headless harness: plays the user against the program's windows with no
 // toolkit, and reads back what a user would see. Its operations are those of
-// the script language (`vetrix --headless --script FILE`), one call each:
+// the script language (the program's `--headless --script FILE`), one call each:
 //
 //   start PROC                 start(proc)
 //   window PROC [N]            window(proc, n)

@@ -9,13 +9,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/runtime/program_name.h"
+
 namespace vx::office {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kPrefix = "vetrix-office-";
+// Of every profile folder: the program's name, then "-office-".
+std::string prefix() { return std::string(rt::programName()) + "-office-"; }
 
 // The office's user settings: the start module's factory removed from the set of
 // installed modules, which is what decides whether a closed last document makes room for the start window.
@@ -68,7 +71,7 @@ std::optional<fs::path> makeProfileFolder(const fs::path& parent) {
     // 0 where the start cannot be read: then only the id's being free shows that this process has ended.
     const unsigned long long start = processStart(getpid()).value_or(0);
     std::string pattern =
-        (parent / (std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(start) + "-XXXXXX"))
+        (parent / (prefix() + std::to_string(getpid()) + "-" + std::to_string(start) + "-XXXXXX"))
             .string();
     if (!mkdtemp(pattern.data())) return std::nullopt;
     return fs::path(pattern);
@@ -76,9 +79,10 @@ std::optional<fs::path> makeProfileFolder(const fs::path& parent) {
 
 std::optional<ProcessStamp> profileOwner(const fs::path& profile) {
     const std::string name = profile.filename().string();
-    if (!name.starts_with(kPrefix)) return std::nullopt;
+    const std::string head = prefix();
+    if (!name.starts_with(head)) return std::nullopt;
     std::string_view rest(name);
-    rest.remove_prefix(kPrefix.size());
+    rest.remove_prefix(head.size());
     const std::optional<pid_t> pid = leadingNumber<pid_t>(rest);
     const std::optional<unsigned long long> start = leadingNumber<unsigned long long>(rest);
     // What mkdtemp put last.

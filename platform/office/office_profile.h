@@ -25,7 +25,8 @@ std::optional<unsigned long long> processStart(pid_t pid);
 // one that has it started at another time (a start of 0 stands for one not known).
 bool stillRunning(const ProcessStamp& process);
 
-// A new empty folder "vetrix-office-<pid>-<start>-XXXXXX" in `parent`, named after
+// A new empty folder "<name>-office-<pid>-<start>-XXXXXX" in `parent` (<name> the
+// program's, rt::programName), named after
 // this process; nullopt when it cannot be made.
 std::optional<std::filesystem::path> makeProfileFolder(const std::filesystem::path& parent);
 // The process that made a profile folder, read from its name; nullopt for any

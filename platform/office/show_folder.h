@@ -1,5 +1,5 @@
 #pragma once
-// Test mode: with VETRIX_OFFICE_SHOW_DIR set, what would come into the user's view
+// Test mode: with <NAME>_OFFICE_SHOW_DIR (rt::programVariable) set, what would come into the user's view
 // (a workbook, a document, a browser page) is written into that folder instead.
 
 #include <filesystem>

@@ -11,6 +11,7 @@
 
 #include "platform/pages/text_width.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/runtime/program_name.h"
 
 namespace vx::qt {
 
@@ -23,8 +24,8 @@ void ensureApplication() {
     if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "vetrix";
-    static char* argv[] = {name, nullptr};
+    static std::string name(rt::programName());
+    static char* argv[] = {name.data(), nullptr};
     static QGuiApplication app(argc, argv);
 }
 
@@ -191,7 +192,7 @@ std::string writePdf(const pages::Document& doc, const std::string& path) {
         QPdfWriter writer(&file);
         writer.setResolution(300);
         writer.setTitle(toQ(doc.title));
-        writer.setCreator("vetrix");
+        writer.setCreator(toQ(std::string(rt::programName())));
         printPages(doc, writer);
     }
     if (!file.commit()) return failed();

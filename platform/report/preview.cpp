@@ -7,6 +7,7 @@
 #include "platform/classes/ini_manager.h"
 #include "platform/core/text.h"
 #include "platform/pages/pdf_output.h"
+#include "platform/runtime/program_name.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/layout.h"
 
@@ -18,7 +19,7 @@ constexpr int kZoomStep = 25;
 constexpr int kReadableZoom = 100;
 constexpr int kTickHundredths = 10;
 
-// Previews written to VETRIX_REPORT_PDF_DIR in this run.
+// Previews written to the program's REPORT_PDF_DIR in this run.
 int pdfWritten = 0;
 
 // The report's title as a file name: what no file system takes in a name becomes "_".
@@ -31,7 +32,7 @@ std::string pdfName(const std::string& title, const std::string& procedure) {
 }
 
 void writeToPdfFolder(const std::string& procedure, const pages::Document& doc) {
-    const char* dir = std::getenv("VETRIX_REPORT_PDF_DIR");
+    const char* dir = std::getenv(rt::programVariable("REPORT_PDF_DIR").c_str());
     if (!dir || !*dir) return;
     const std::string path =
         (std::filesystem::path(dir) / (procedure + "-" + std::to_string(++pdfWritten) + ".pdf")).string();

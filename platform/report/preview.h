@@ -4,7 +4,7 @@
 // the user closes it; its placement is kept under "<procedure>Preview". It can open
 // with the first pages of a report whose rest it lays out while the user looks.
 //
-// With VETRIX_REPORT_PDF_DIR naming a folder, every preview also writes its pages
+// With <NAME>_REPORT_PDF_DIR (rt::programVariable) naming a folder, every preview also writes its pages
 // there as "<procedure>-<n>.pdf" when it opens (for scripts and tests).
 
 #include <memory>

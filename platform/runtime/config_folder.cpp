@@ -1,5 +1,7 @@
 #include "platform/runtime/config_folder.h"
 
+#include "platform/runtime/program_name.h"
+
 #include <pwd.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -23,11 +25,11 @@ fs::path homeFolder() {
 }  // namespace
 
 fs::path configFolder() {
-    if (const char* own = nonEmptyEnv("VETRIX_CONFIG_DIR")) return fs::absolute(own);
+    if (const char* own = nonEmptyEnv(programVariable("CONFIG_DIR").c_str())) return fs::absolute(own);
     // A relative XDG_CONFIG_HOME is invalid and ignored.
     if (const char* xdg = nonEmptyEnv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "vetrix";
-    return fs::absolute(homeFolder() / ".config" / "vetrix");
+        return fs::path(xdg) / programName();
+    return fs::absolute(homeFolder() / ".config" / programName());
 }
 
 fs::path configFile(std::string_view name) { return configFolder() / fs::path(name); }

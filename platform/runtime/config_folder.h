@@ -1,6 +1,7 @@
 #pragma once
-// Where the program keeps its configuration (the INI file): $VETRIX_CONFIG_DIR
-// when set, else $XDG_CONFIG_HOME/vetrix, else ~/.config/vetrix. The folder is
+// Where the program keeps its configuration (the INI file): $<NAME>_CONFIG_DIR
+// when set, else $XDG_CONFIG_HOME/<name>, else ~/.config/<name>, <name> being the
+// program's (program_name.h). The folder is
 // created by the first write into it.
 
 #include <filesystem>

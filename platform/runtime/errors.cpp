@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/runtime/program_name.h"
 #include "platform/runtime/shutdown.h"
 
 namespace vx::rt {
@@ -74,7 +75,7 @@ Level ErrorManager::raise(MessageId id, const MessageFields& fields) {
     case Level::Fatal:
         sink_->show(caption, text, Buttons::Ok);
         // Also where a run without windows leaves a word of why it ended.
-        std::fprintf(stderr, "vetrix: %s: %s\n", caption.c_str(), text.c_str());
+        std::fprintf(stderr, "%s: %s: %s\n", std::string(programName()).c_str(), caption.c_str(), text.c_str());
         endProgram_();
         return Level::Fatal;
     case Level::Program:
