@@ -57,14 +57,15 @@ extern std::string GLO_REPORTQUERYRESULT;  // query filter handed once from a li
 extern Long FEQOLE;       // number of the automation control in use
 extern Str NAMEFILE;      // path of the workbook or template in use
 extern CStr NPDF;         // the template the scheme list's reference sheet (Alt+P) was last filled from
-extern Dec ROW1;          // current sheet row of a fill or read
-extern Dec ROW2;          // last row of an import, second row counter of an export
+extern Dec ROW1;          // the row an export or an import starts from, the last row a fill wrote
+extern Dec ROW2;          // the last row an import reads, the animals an export wrote
 extern Str I;             // code of the group object clicked in the database window
 extern Dec VRASCH;        // export variant
 extern Byte SHAPKA;       // heading-row option of the export
 extern Dec KOLICH;        // a count no window reads yet; starts at 1
 
-// Accumulator matrix, filled and read within one operation: rows 1..2000 are DM[0..1999].
+// Accumulator matrix: rows 1..2000 are DM[0..1999]. The herd structure and the analyses count in
+// locals of each run, so it stays zero for the scripts that read it.
 using AccumulatorRow = std::array<Long, 5>;
 extern std::array<AccumulatorRow, 2000> DM;
 
