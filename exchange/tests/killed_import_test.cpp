@@ -86,6 +86,16 @@ protected:
                                  "press ?BUTTON4\n";
     }
 
+    // Whatever a failed check left running goes before the folder does: the watchers
+    // remove their profile folders inside it meanwhile.
+    void TearDown() override {
+        for (const Run& run : started_) {
+            if (waitpid(run.program, nullptr, WNOHANG) == 0) killProgram(run);
+            if (!run.profile.empty()) officeEnds(run);
+        }
+        ExchangeWorkbookTest::TearDown();
+    }
+
     struct Run {
         pid_t program = 0;
         fs::path profile;
@@ -107,8 +117,8 @@ protected:
                 return ended || (!run.profile.empty() && fs::exists(office::pipeSocket(run.profile)));
             },
             std::chrono::seconds(60));
+        started_.push_back(run);
         const std::string transcript = office::testing::fileBytes(dir / "transcript.txt");
-        if (!ended && !up) kill(run.program, SIGKILL);
         ASSERT_FALSE(ended) << "the program ended before the kill: " << transcript;
         ASSERT_TRUE(up) << transcript;
     }
@@ -125,6 +135,9 @@ protected:
     }
 
     fs::path temp, script;
+
+private:
+    std::vector<Run> started_;
 };
 
 TEST_F(KilledImport, TheOfficeEndsWithTheProgramKilledDuringTheImport) {

@@ -1,5 +1,6 @@
 #include "platform/office/office_profile.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -44,10 +45,26 @@ std::optional<Number> leadingNumber(std::string_view& rest) {
 
 }  // namespace
 
+std::string processFile(pid_t pid, const char* name) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/" + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            text.clear();
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
+}
+
 std::optional<unsigned long long> processStart(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    if (!std::getline(in, stat)) return std::nullopt;
+    const std::string stat = processFile(pid, "stat");
     // The command name in parentheses may hold blanks and parentheses: the fields follow the last ')'.
     const std::size_t close = stat.rfind(')');
     if (close == std::string::npos) return std::nullopt;

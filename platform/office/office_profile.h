@@ -19,6 +19,9 @@ struct ProcessStamp {
     unsigned long long start = 0;
 };
 
+// A file of a process's entry in /proc ("stat", "cmdline"), whole; "" when it cannot be
+// read. The process may end while it is read, which a stream would throw for.
+std::string processFile(pid_t pid, const char* name);
 // The start of a running process; nullopt when it is not running or cannot be read.
 std::optional<unsigned long long> processStart(pid_t pid);
 // False only when the process has provably ended: no process has its id, or the

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/office/office_profile.h"
@@ -24,8 +22,7 @@ bool ourFolder(const fs::path& path) {
 }
 
 bool namesOption(pid_t pid, const std::string& option) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-    const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string line = processFile(pid, "cmdline");
     for (std::size_t at = 0; at < line.size();) {
         const std::size_t end = std::min(line.find('\0', at), line.size());
         if (line.compare(at, end - at, option) == 0) return true;

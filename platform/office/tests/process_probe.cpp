@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "platform/office/office_profile.h"
 
 namespace vx::office::testing {
 
@@ -16,10 +17,9 @@ std::vector<pid_t> processesWhere(const std::function<bool(const ProcessEntry&)>
         const std::string name = e.path().filename().string();
         ProcessEntry p;
         if (std::from_chars(name.data(), name.data() + name.size(), p.pid).ec != std::errc()) continue;
-        std::ifstream in(e.path() / "stat");
-        std::string stat;
+        const std::string stat = processFile(p.pid, "stat");
         // The fields after the command name, which may hold blanks and parentheses.
-        if (!std::getline(in, stat) || stat.rfind(')') == std::string::npos) continue;
+        if (stat.rfind(')') == std::string::npos) continue;
         std::istringstream fields(stat.substr(stat.rfind(')') + 1));
         if (fields >> p.state >> p.parent >> p.group && wanted(p)) found.push_back(p.pid);
     }
