@@ -87,7 +87,16 @@ void reportCases(const Fixture& fx) {
         auto tick = [&] {
             if (const ui::Outcome o = h.wait(1); !o) throw std::runtime_error("report: " + o.refusal);
         };
-        while (!h.report()) tick();
+        // A report that stops before its preview (a file it cannot open, no records) closes its
+        // progress window and has said why.
+        while (!h.report()) {
+            if (h.windowsOf("PrintQBE").empty())
+                throw std::runtime_error("report: no preview" +
+                                         (h.messages().empty() ? std::string()
+                                                               : ": " + h.messages().back().caption + ": " +
+                                                                     h.messages().back().text));
+            tick();
+        }
         while (h.current()->timer() != 0) tick();
         const double whole = since(start);
         const ui::PagesControl* preview = h.report();

@@ -5,16 +5,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
 #include "context/globals.h"
+#include "database/database_choice.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "platform/core/dates.h"
 #include "platform/pages/page_text.h"
 #include "platform/pages/pdf_output.h"
 #include "platform/qt/page_painter.h"
 #include "platform/runtime/thread_state.h"
+#include "reports/report_windows.h"
 #include "reports/tests/reports_fixture.h"
 #include "tests/limited_folder.h"
 
@@ -62,6 +66,34 @@ TEST_F(ReportRunTest, AFilterThatCannotBeEvaluatedIsSaidOnceAndNothingPrints) {
         EXPECT_EQ(glo::GLO_REPORTQUERYRESULT, "") << filter;
     }
     EXPECT_EQ(messages().size(), std::size(cases));
+}
+
+// A report that cannot read its files stops at once with the reason and leaves no window:
+// its database folder is gone, or its thread's data managers are not built.
+TEST_F(ReportRunTest, AReportThatCannotReadItsFilesSaysWhyAndLeavesNoWindow) {
+    const std::string gone = (dir / "gone").string();
+    h->addProcedure("PrintQBEWithoutManagers", [] {
+        DCTKILL();
+        PrintQBE();
+    });
+    const struct {
+        const char* procedure;
+        std::function<void()> before;
+        std::string said;
+    } cases[] = {
+        {"PrintQBEWithoutManagers", [] {}, "the data managers of this thread are not built (DCTINIT)"},
+        {"PrintQBE", [&] { database::chooseDatabaseFolder(gone + "/"); },
+         "Ошибка создания файла: Error: (нет папки " + gone + ") creating pasport."},
+    };
+    for (const auto& c : cases) {
+        c.before();
+        const ui::Outcome o = h->start(c.procedure);
+        const std::string said = o ? (messages().empty() ? "" : messages().back()) : o.refusal;
+        EXPECT_TRUE(said.ends_with(c.said)) << said;
+        EXPECT_TRUE(h->wait(1)) << c.procedure;
+        EXPECT_TRUE(h->windowsOf("PrintQBE").empty()) << c.procedure;
+        EXPECT_EQ(h->report(), nullptr) << c.procedure;
+    }
 }
 
 TEST_F(ReportRunTest, ThePreviewTurnsPagesZoomsAndSaysWhenThereIsNoPrinter) {
