@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "bench/analysis_database.h"
 #include "bench/report.h"
 #include "bench/sqlite_side.h"
 #include "calculator/board.h"
@@ -15,9 +15,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "execution/plan_analysis.h"
-#include "platform/core/dates.h"
 #include "platform/headless/harness.h"
-#include "platform/store/record_file.h"
 #include "windows/window_table.h"
 
 namespace vx::bench {
@@ -28,90 +26,8 @@ using measures::MeasureKind;
 
 namespace {
 
-constexpr int kAnalysisHoldings = 50;
-constexpr int kAnalysisFarmsPerHolding = 10;
-constexpr int kAnalysisMeasuresPerPassport = 3;
-constexpr int kAnalysisFarms = kAnalysisHoldings * kAnalysisFarmsPerHolding;
-// As many records in each count file as there are passports.
-int countRecords() { return passports(); }
-
-const int32_t kPeriodFirst = makeDate(1, 1, 2025), kPeriodLast = makeDate(12, 31, 2025);
 // Each side of a case runs this many times, the median counts.
 constexpr int kRuns = 5;
-
-// Measures 10 to 14 at stages .0, .1 and .2 (tenths of the id).
-int64_t measureTenths(int i) { return (10 + i % 5) * 10 + i % 3; }
-
-void fillCount(CountRecord& r, int holding, int farm, int i) {
-    r.IDHOZ = holding;
-    r.IDFERMA = farm;
-    r.VIDANIM = i % 3 + 1;
-    r.IDPOL = (i % 3 + 1) * 10;
-    r.IDTASK = Decimal::fromMantissa(measureTenths(i), 1);
-    r.CHPLAN = i % 2 == 0 ? 1 : 0;
-    r.CHVUP = i % 2 == 0 ? 0 : 1;
-    // One record in ten lies outside the period.
-    const int32_t date = i % 10 == 0 ? kPeriodFirst - 30 : kPeriodFirst + i % 365;
-    r.DATATASK = r.CHPLAN ? date : 0;
-    r.DATAVUP = r.CHVUP ? date : 0;
-    r.GLPVUP = r.CHPLAN ? 1 + i % 50 : 0;
-    r.GLVUP = r.CHVUP ? 1 + i % 50 : 0;
-}
-
-// The files the calculator window holds open while its buttons run, and the
-// diagnostic scheme of the board's measure.
-void addDatabase() {
-    for (AccessRef f : {Access::HOZ, Access::FERMA, Access::PASPORT, Access::VPO, Access::DVSEGO, Access::PVSEGO,
-                        Access::TASK}) {
-        f->open();
-        f->useFile();
-    }
-    TAS->IDTASK = 12;
-    TAS->NAME = "Туберкулинизация";
-    TAS->VIDANIM = 1;
-    Add(TASK);
-    int passport = 0, count = 0;
-    for (int h = 1; h <= kAnalysisHoldings; ++h) {
-        HOZ->IDHOZ = h;
-        HOZ->NAME = "Хозяйство " + std::to_string(h);
-        Add(HOZ);
-        for (int f = 1; f <= kAnalysisFarmsPerHolding; ++f) {
-            FER->IDHOZ = h;
-            FER->IDFERM = f;
-            FER->NAME = "Ферма " + std::to_string(f);
-            Add(FERMA);
-            for (int n = 0; n < passports() / kAnalysisFarms; ++n) {
-                fillPassport(++passport);
-                PAS->IDHOZ = h;
-                PAS->IDFERMA = f;
-                Add(PASPORT);
-                for (int m = 0; m < kAnalysisMeasuresPerPassport; ++m) {
-                    const int i = passport * kAnalysisMeasuresPerPassport + m;
-                    VPO->ID = passport;
-                    VPO->IDHOZ = h;
-                    VPO->IDFERMA = f;
-                    VPO->IDANIM = PAS->IDANIM;
-                    VPO->VIDANIM = PAS->VIDANIM;
-                    VPO->IDTASK = Decimal::fromMantissa(measureTenths(i), 1);
-                    VPO->GLPLAN = 1;
-                    VPO->GOPLAN = 1;
-                    VPO->GLVUP = i % 2;
-                    VPO->GOVUP = i % 2;
-                    VPO->DATATASK = PAS->DATAROG + 30 * m;
-                    Add(VPO);
-                }
-            }
-            for (int n = 0; n < countRecords() / kAnalysisFarms; ++n) {
-                ++count;
-                fillCount(*DVSEGO, h, f, count);
-                Add(DVSEGO);
-                fillCount(*PVSEGO, h, f, count);
-                Add(PVSEGO);
-            }
-        }
-    }
-    store::commitPendingWrites();
-}
 
 struct Sums {
     std::array<int64_t, 2000> first{}, second{};
@@ -183,10 +99,7 @@ double sqliteBoardScan(int holding, int species, int measure) {
 }  // namespace
 
 void analysisCases(const Fixture& fx) {
-    store::commitPendingWrites();
-    const std::filesystem::path folder = fx.folder / "analysis";
-    std::filesystem::create_directories(folder);
-    dct::chooseDatabaseFolder(folder.string() + "/");
+    chooseAnalysisDatabase(fx);
     {
         headless::Harness h;
         double journal = 0, counts = 0, board = 0;
@@ -194,7 +107,7 @@ void analysisCases(const Fixture& fx) {
         // The harness's first thread is the program's thread 1, which builds its managers itself.
         h.addProcedure("Analyses", [&] {
             DCTINIT();
-            addDatabase();
+            useAnalysisDatabase();
             const execution::AnalysisSelection holding{AnalysisScope::Holding,
                                                        Decimal(1),
                                                        Decimal(1),

@@ -1,8 +1,7 @@
 #pragma once
 // The benchmark cases of the plan-execution analyses and the calculator's board,
-// on a database of their own beside the fixture's: 50 holdings of 10 farms, the
-// passports (100,000 by default) with three VPO records each, as many records as
-// passports in each count file. The names end on the records read (-300k, -100k):
+// on the analyses' database (bench/analysis_database.h). The names end on the
+// records read (-300k, -100k):
 //   analysis-scan-300k       the journal analysis's scan of VPO (by holding), without the sheet
 //   calc-analysis-scan-100k  the calculator analysis's scan of DVSEGO (by holding, in the period)
 //   board-100k               one board button (diagnostic, by holding)

@@ -58,6 +58,8 @@ std::vector<std::vector<Cell>> plannedRows(const std::vector<std::string>& colum
 }  // namespace
 
 void cardCases(const Fixture& fx) {
+    useFixtureRecords();
+    markEveryPassportOfSpeciesOne();
     const FilesInUse files{Access::KARTIP, Access::SODKART, Access::VDI};
     addCardOfThreeLines();
     planning::schemes::PlanOutcome outcome;

@@ -5,9 +5,9 @@
 
 namespace vx::bench {
 
-// card-plan-100k: a diagnostic card of three lines planned for every passport
-// (marked, of species 1, by the scheme cases before it): 300,000 VDI records,
-// beside SQLite appending the same records in one transaction.
+// card-plan-100k: a diagnostic card of three lines planned for every passport,
+// each marked and of species 1 first: 300,000 VDI records, beside SQLite
+// appending the same records in one transaction.
 void cardCases(const Fixture& fx);
 
 }  // namespace vx::bench

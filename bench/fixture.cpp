@@ -50,7 +50,8 @@ void openFiles() {
     }
 }
 
-void addBooksAndHoldings() {
+void addBooks() {
+    if (Records(ANIMVID) > 0) return;
     for (int species = 1; species <= 3; ++species) {
         ANI->IDANIM = species;
         ANI->NAME = "Вид " + std::to_string(species);
@@ -62,6 +63,11 @@ void addBooksAndHoldings() {
             Add(POLVOZ);
         }
     }
+    store::commitPendingWrites();
+}
+
+void addBooksAndHoldings() {
+    addBooks();
     for (int h = 1; h <= kHoldings; ++h) {
         HOZ->IDHOZ = h;
         HOZ->NAME = "Хозяйство " + std::to_string(h);
@@ -73,6 +79,14 @@ void addBooksAndHoldings() {
             FER->NAME = "Ферма " + std::to_string(f);
             Add(FERMA);
         }
+    }
+    store::commitPendingWrites();
+}
+
+void addPassports() {
+    for (int i = 1; i <= passports(); ++i) {
+        fillPassport(i);
+        Add(PASPORT);
     }
     store::commitPendingWrites();
 }
@@ -93,6 +107,24 @@ void addMeasures() {
             VPO->DATATASK = PAS->DATAROG + 30 * m;
             Add(VPO);
         }
+    }
+    store::commitPendingWrites();
+}
+
+void useFixtureRecords() {
+    openFiles();
+    if (Records(PASPORT) > 0) return;
+    addBooksAndHoldings();
+    addPassports();
+    addMeasures();
+}
+
+void markEveryPassportOfSpeciesOne() {
+    Set(PASPORT);
+    while (Next(PASPORT)) {
+        PAS->VIDANIM = 1;
+        PAS->CHEK = 1;
+        Put(PASPORT);
     }
     store::commitPendingWrites();
 }

@@ -26,9 +26,19 @@ struct Fixture {
 void fillPassport(int i);
 // Registers and opens the files the cases use.
 void openFiles();
-// The reference books and the holdings and farms.
+// The species and sex-age books, files of the start folder that every database
+// shares, when they are empty.
+void addBooks();
+// The books and the holdings and farms.
 void addBooksAndHoldings();
+// The passports, written.
+void addPassports();
 // The VPO records of every passport.
 void addMeasures();
+// The files open with what the store cases put in them (books, holdings, passports, VPO
+// records); a group that reads them makes them here, untimed, when no group before it did.
+void useFixtureRecords();
+// Every passport of species 1 and marked, in one pass with the direct statements.
+void markEveryPassportOfSpeciesOne();
 
 }  // namespace vx::bench

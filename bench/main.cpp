@@ -4,9 +4,9 @@
 //   vetrix-bench [--only GROUP,...] [--passports N]
 //
 // N passports (bench/size.h), 100,000 by default. --only runs the named groups of
-// cases alone (store register journal analysis report marking scheme card office
-// exchange), in the bench's order; a group that reads another's database needs it
-// named too (report reads analysis's).
+// cases (store register journal analysis report marking scheme card office
+// exchange), in the bench's order; each makes the records it reads when no group
+// before it did.
 
 #include <algorithm>
 #include <cstdio>

@@ -62,6 +62,7 @@ void markEveryPassport() {
 
 void markingCases(const Fixture& fx) {
     using namespace registry::marking;
+    useFixtureRecords();
     markEveryPassport();
     reportAgainstLimit(sized("mark-all", passports()), millisecondsOf([] {
                            runMarking(7, MarkingPath::List);

@@ -9,9 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/analysis_database.h"
 #include "bench/report.h"
 #include "context/globals.h"
-#include "dictionary/database_folder.h"
+#include "dictionary/dictionary.h"
 #include "platform/headless/harness.h"
 #include "platform/qt/page_painter.h"
 #include "platform/report/preview.h"
@@ -67,11 +68,16 @@ private:
 }  // namespace
 
 void reportCases(const Fixture& fx) {
-    const std::filesystem::path folder = fx.folder / "analysis";
-    dct::chooseDatabaseFolder(folder.string() + "/");
+    chooseAnalysisDatabase(fx);
     {
         headless::Harness h;
+        // The program's first thread builds its own managers, as the program body does.
+        h.addProcedure("AnalysisDatabase", [] {
+            dct::DCTINIT();
+            useAnalysisDatabase();
+        });
         h.addProcedure("PrintQBE", reports::PrintQBE);
+        if (const ui::Outcome o = h.start("AnalysisDatabase"); !o) throw std::runtime_error("report: " + o.refusal);
         glo::GLO_REPORTQUERYRESULT = "";
         // The preview opens once page 1 is laid out: that moment, as the renderer sees it.
         double firstPage = 0;

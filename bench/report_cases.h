@@ -1,6 +1,6 @@
 #pragma once
-// The benchmark cases of the printed reports, on the analyses' database (50
-// holdings of 10 farms, the passports of the size setting), run as the register runs them:
+// The benchmark cases of the printed reports, on the analyses' database
+// (bench/analysis_database.h), run as the register runs them:
 //   report-animal-list-<size>  the animal list to its last page, through its progress window and preview;
 //                              peak_mb: the memory it needs above what was resident before it
 //   report-first-page          from the start until the preview shows page 1 (it lays out the rest meanwhile)

@@ -25,20 +25,10 @@ void reportCase(const std::string& name, double ms, const std::string& what) {
     std::fflush(stdout);
 }
 
-// Every passport of species 1 and marked, in one pass with the direct statements.
-void markEveryPassportOfSpeciesOne() {
-    Set(PASPORT);
-    while (Next(PASPORT)) {
-        PAS->VIDANIM = 1;
-        PAS->CHEK = 1;
-        Put(PASPORT);
-    }
-    store::commitPendingWrites();
-}
-
 }  // namespace
 
 void schemeCases(const Fixture&) {
+    useFixtureRecords();
     // The cells of the Alt+X list, without Excel: a measure every passport has (its
     // 100,000 records are read), then one no passport has (every animal of the species is listed).
     const struct {

@@ -39,13 +39,7 @@ int64_t nextRandom(uint64_t& state) {
 }  // namespace
 
 void appendPassports(const Fixture& fx) {
-    const double ours = millisecondsOf([] {
-        for (int i = 1; i <= passports(); ++i) {
-            fillPassport(i);
-            Add(PASPORT);
-        }
-        store::commitPendingWrites();
-    });
+    const double ours = millisecondsOf(addPassports);
 
     RawFile raw(rawPasport(fx), glo::PUT5.str());
     const std::vector<std::string> columns = raw.columns();
