@@ -92,16 +92,16 @@ Page& PageList::operator[](std::size_t n) {
     return memory_.at(n - extents_.size());
 }
 
-Page PageList::operator[](std::size_t n) const {
-    if (n >= extents_.size()) return memory_[n - extents_.size()];
+PageCopy PageList::operator[](std::size_t n) const {
+    if (n >= extents_.size()) return PageCopy(memory_[n - extents_.size()]);
     if (!cached_ || cachedIndex_ != n) {
         cached_ = std::make_shared<const Page>(readBack(n));
         cachedIndex_ = n;
     }
-    return *cached_;
+    return PageCopy(*cached_);
 }
 
-Page PageList::at(std::size_t n) const {
+PageCopy PageList::at(std::size_t n) const {
     if (n >= size()) throw std::out_of_range("no page " + std::to_string(n + 1));
     return (*this)[n];
 }

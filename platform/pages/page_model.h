@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx::pages {
@@ -50,12 +51,25 @@ struct Page {
     std::vector<Box> boxes;
 };
 
+// A page read from a list, which is a copy: it is handed only to a Page that keeps it
+// (`const Page page = list[n];`, a `const Page&` parameter, a range-for's `const Page&`).
+// A member of the temporary (`list[n].texts`) does not compile, so no reference into it
+// outlives the copy.
+class PageCopy {
+public:
+    explicit PageCopy(Page page) : page_(std::move(page)) {}
+    operator Page() && { return std::move(page_); }
+
+private:
+    Page page_;
+};
+
 // The pages of a document in order; a vector's ways where they fit. A list that keeps
 // its pages on disk writes every page but the last to a scratch file (gone with the
 // list, and with the program however it ends) and reads one back when asked for it,
 // so a report of any length holds about one page in memory. Pages are read as
-// copies; only a page still in memory (the last, or any of a list kept in memory)
-// is changed in place.
+// copies (PageCopy); only a page still in memory (the last, or any of a list kept in
+// memory) is changed in place.
 class PageList {
 public:
     PageList() = default;
@@ -71,8 +85,8 @@ public:
 
     std::size_t size() const { return extents_.size() + memory_.size(); }
     bool empty() const { return size() == 0; }
-    Page operator[](std::size_t n) const;
-    Page at(std::size_t n) const;
+    PageCopy operator[](std::size_t n) const;
+    PageCopy at(std::size_t n) const;
     // A page in memory; std::logic_error for one kept on disk.
     Page& operator[](std::size_t n);
     Page& back() { return memory_.back(); }
@@ -85,9 +99,9 @@ public:
         using value_type = Page;
         using difference_type = std::ptrdiff_t;
         using pointer = void;
-        using reference = Page;
+        using reference = PageCopy;
         const_iterator(const PageList* list, std::size_t n) : list_(list), n_(n) {}
-        Page operator*() const { return (*list_)[n_]; }
+        PageCopy operator*() const { return (*list_)[n_]; }
         const_iterator& operator++() {
             ++n_;
             return *this;

@@ -224,7 +224,8 @@ TEST_F(AnimalListTest, TheHouseholdListWrapsALongFilterWithinThePage) {
         std::string pages;
         EXPECT_EQ(print("PrintQBE1", &pages), response::Completed);
         ASSERT_TRUE(printed);
-        for (const pages::Text& t : printed->pages[0].texts)
+        const pages::Page first = printed->pages[0];
+        for (const pages::Text& t : first.texts)
             EXPECT_LE(t.x + pages::textWidth(t.text, t.font), printed->width - 6) << t.text;
         const std::string shown = shownFilter(pages);
         if (c.whole) EXPECT_EQ(shown, c.filter) << pages;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/pages/page_codec.h"
 #include "platform/pages/page_model.h"
@@ -47,6 +48,14 @@ void fill(PageList& list, int pages) {
     }
 }
 
+// A page read is a copy: it is kept whole before anything in it is used, never reached
+// through the temporary, so no reference into that outlives it.
+template <class Read>
+constexpr bool kMembersReachable = requires(Read read) { read().texts; };
+static_assert(kMembersReachable<Page (*)()>);
+static_assert(!kMembersReachable<PageCopy (*)()>);
+static_assert(std::is_convertible_v<PageCopy, Page>);
+
 TEST(PageList, PagesKeptOnDiskReadBackAsLaidOutInAnyOrder) {
     PageList onDisk, inMemory;
     onDisk.keepOnDisk();
@@ -64,7 +73,8 @@ TEST(PageList, PagesKeptOnDiskReadBackAsLaidOutInAnyOrder) {
     // Only the last page is changed in place; the others are on disk.
     EXPECT_THROW(onDisk[3], std::logic_error);
     onDisk[39].texts.clear();
-    EXPECT_TRUE(disk[39].texts.empty());
+    const Page last = disk[39];
+    EXPECT_TRUE(last.texts.empty());
 
     PageList moved = std::move(onDisk);
     expectSame(static_cast<const PageList&>(moved)[5], sample(5));
@@ -80,7 +90,8 @@ TEST(PageList, ALaterKeepOnDiskTakesThePagesAlreadyThere) {
     list.keepOnDisk();
     EXPECT_THROW(list[0], std::logic_error);
     const PageList& read = list;
-    EXPECT_TRUE(read[0].texts.empty());
+    const Page first = read[0];
+    EXPECT_TRUE(first.texts.empty());
     expectSame(read[1], sample(1));
     expectSame(read[2], sample(2));
 }

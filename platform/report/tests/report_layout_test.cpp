@@ -162,7 +162,8 @@ TEST(ReportLayout, AFieldIsCutAtItsColumnsEdge) {
         r.begin("t", "", "");
         r.take();
         r.end();
-        const pages::Text& printed = r.document().pages.at(0).texts.at(0);
+        const pages::Page page = r.document().pages.at(0);
+        const pages::Text& printed = page.texts.at(0);
         const double room = c.room < 0 ? 20 - pages::textWidth("12345", f) : c.room;
         if (room == 0) {
             EXPECT_EQ(printed.text, date);
@@ -179,7 +180,8 @@ TEST(ReportLayout, AFieldIsCutAtItsColumnsEdge) {
     r.begin("t", "", "");
     r.take();
     r.end();
-    const pages::Text& printed = r.document().pages.at(0).texts.at(0);
+    const pages::Page page = r.document().pages.at(0);
+    const pages::Text& printed = page.texts.at(0);
     EXPECT_LE(printed.x + pages::textWidth(printed.text, printed.font), r.document().width - r.page.left);
 }
 
