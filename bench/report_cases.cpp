@@ -12,6 +12,7 @@
 #include "bench/analysis_database.h"
 #include "bench/report.h"
 #include "context/globals.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "platform/headless/harness.h"
 #include "platform/qt/page_painter.h"

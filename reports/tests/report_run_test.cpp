@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "context/globals.h"
-#include "database/database_choice.h"
+#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "platform/core/dates.h"
@@ -82,7 +82,7 @@ TEST_F(ReportRunTest, AReportThatCannotReadItsFilesSaysWhyAndLeavesNoWindow) {
         std::string said;
     } cases[] = {
         {"PrintQBEWithoutManagers", [] {}, "the data managers of this thread are not built (DCTINIT)"},
-        {"PrintQBE", [&] { database::chooseDatabaseFolder(gone + "/"); },
+        {"PrintQBE", [&] { dct::chooseDatabaseFolder(gone + "/"); },
          "Ошибка создания файла: Error: (нет папки " + gone + ") creating pasport."},
     };
     for (const auto& c : cases) {
