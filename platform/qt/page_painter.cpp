@@ -40,7 +40,8 @@ double underlineDrop(const QRawFont& face) {
 
 // The texts of a page in drawing order, consecutive texts of one font gathered into one glyph run
 // drawn under one transform: a device (a PDF above all) then gets the font, the pen and the matrix
-// once per run instead of once per text.
+// once per run instead of once per text. A blank is left out of the run: a PDF writes every glyph
+// with its own position, and a reader finds the word gap by itself.
 class GlyphRuns {
 public:
     GlyphRuns(QPainter& painter, double scale) : painter_(painter), device_(painter.transform()), scale_(scale) {}
@@ -52,6 +53,7 @@ private:
         quint32 glyph;
         double advance;  // mm
         std::size_t end;  // the byte after it
+        bool blank;  // draws nothing: its advance alone moves the next glyph
     };
     void scaleTo(const PageFont& font);
     // A text with a character the face lacks, shaped by Qt, which takes it from another font.
@@ -76,7 +78,7 @@ void GlyphRuns::add(const pages::Text& t, PageFont& font) {
     bool lacking = false;
     for (std::size_t at = 0; at < t.text.size();) {
         const char32_t c = pages::nextCharacter(t.text, at);
-        characters_.push_back({font.glyph(c), pages::advance(c, t.font), at});
+        characters_.push_back({font.glyph(c), pages::advance(c, t.font), at, c == U' '});
         width += characters_.back().advance;
         lacking = lacking || characters_.back().glyph == 0;
     }
@@ -99,8 +101,10 @@ void GlyphRuns::add(const pages::Text& t, PageFont& font) {
         underlines_.push_back(QLineF(std::floor(x), y, std::floor(x + width * px), y));
     }
     for (std::size_t n = first; n < last; ++n) {
-        glyphs_.push_back(characters_[n].glyph);
-        positions_.push_back(QPointF(x, baseline));
+        if (!characters_[n].blank) {
+            glyphs_.push_back(characters_[n].glyph);
+            positions_.push_back(QPointF(x, baseline));
+        }
         x += characters_[n].advance * px;
     }
 }
