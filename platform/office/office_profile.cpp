@@ -63,12 +63,27 @@ std::string processFile(pid_t pid, const char* name) {
     return text;
 }
 
-std::optional<unsigned long long> processStart(pid_t pid) {
+std::string processStatFields(pid_t pid) {
     const std::string stat = processFile(pid, "stat");
-    // The command name in parentheses may hold blanks and parentheses: the fields follow the last ')'.
+    // The command name is in parentheses: the fields follow the last ')'.
     const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) return std::nullopt;
-    std::istringstream fields(stat.substr(close + 1));
+    return close == std::string::npos ? std::string() : stat.substr(close + 1);
+}
+
+std::vector<pid_t> processIds() {
+    std::vector<pid_t> ids;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc", ec)) {
+        const std::string name = e.path().filename().string();
+        pid_t pid = 0;
+        const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), pid);
+        if (err == std::errc() && end == name.data() + name.size()) ids.push_back(pid);
+    }
+    return ids;
+}
+
+std::optional<unsigned long long> processStart(pid_t pid) {
+    std::istringstream fields(processStatFields(pid));
     std::string field;
     // The start is the 22nd field; the state, the 3rd, comes first after the name.
     for (int i = 3; i < 22; ++i) fields >> field;

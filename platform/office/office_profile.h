@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vx::office {
 
@@ -22,6 +23,11 @@ struct ProcessStamp {
 // A file of a process's entry in /proc ("stat", "cmdline"), whole; "" when it cannot be
 // read. The process may end while it is read, which a stream would throw for.
 std::string processFile(pid_t pid, const char* name);
+// The fields of a process's "stat" after its command name, which may hold blanks and
+// parentheses: the state first, then the parent, the group, ...; "" when it cannot be read.
+std::string processStatFields(pid_t pid);
+// The ids of the processes /proc lists now.
+std::vector<pid_t> processIds();
 // The start of a running process; nullopt when it is not running or cannot be read.
 std::optional<unsigned long long> processStart(pid_t pid);
 // False only when the process has provably ended: no process has its id, or the

@@ -5,7 +5,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <string>
 
 #include "platform/office/office_profile.h"
@@ -48,14 +47,8 @@ void killServerProcess(pid_t pid, const std::string& option) {
 std::vector<pid_t> processesOfProfile(const fs::path& profile) {
     const std::string option = profileOption(profile);
     std::vector<pid_t> found;
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator("/proc", ec)) {
-        const std::string name = e.path().filename().string();
-        pid_t pid = 0;
-        const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), pid);
-        if (err != std::errc() || end != name.data() + name.size()) continue;
-        if (ourFolder(e.path()) && namesOption(pid, option)) found.push_back(pid);
-    }
+    for (const pid_t pid : processIds())
+        if (ourFolder("/proc/" + std::to_string(pid)) && namesOption(pid, option)) found.push_back(pid);
     return found;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/office/tests/process_probe.h"
 
-#include <charconv>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -12,16 +10,10 @@ namespace vx::office::testing {
 
 std::vector<pid_t> processesWhere(const std::function<bool(const ProcessEntry&)>& wanted) {
     std::vector<pid_t> found;
-    std::error_code ec;
-    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator("/proc", ec)) {
-        const std::string name = e.path().filename().string();
-        ProcessEntry p;
-        if (std::from_chars(name.data(), name.data() + name.size(), p.pid).ec != std::errc()) continue;
-        const std::string stat = processFile(p.pid, "stat");
-        // The fields after the command name, which may hold blanks and parentheses.
-        if (stat.rfind(')') == std::string::npos) continue;
-        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-        if (fields >> p.state >> p.parent >> p.group && wanted(p)) found.push_back(p.pid);
+    for (const pid_t pid : processIds()) {
+        ProcessEntry p{.pid = pid};
+        std::istringstream fields(processStatFields(pid));
+        if (fields >> p.state >> p.parent >> p.group && wanted(p)) found.push_back(pid);
     }
     return found;
 }
