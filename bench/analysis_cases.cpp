@@ -11,7 +11,6 @@
 #include "calculator/board.h"
 #include "calculator/calculator_windows.h"
 #include "context/globals.h"
-#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "execution/plan_analysis.h"
@@ -154,7 +153,7 @@ void analysisCases(const Fixture& fx) {
                     open < 100 ? "" : " OVER LIMIT");
         std::fflush(stdout);
     }
-    dct::chooseDatabaseFolder(fx.folder.string() + "/");
+    fx.chooseFixtureDatabase();
 }
 
 }  // namespace vx::bench

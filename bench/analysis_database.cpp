@@ -1,9 +1,8 @@
 #include "bench/analysis_database.h"
 
-#include <filesystem>
 #include <string>
 
-#include "dictionary/database_folder.h"
+#include "bench/window_steps.h"
 #include "dictionary/names.h"
 #include "platform/core/dates.h"
 #include "platform/store/record_file.h"
@@ -43,55 +42,43 @@ void addRecords() {
     TAS->VIDANIM = 1;
     Add(TASK);
     int passport = 0, count = 0;
-    for (int h = 1; h <= kAnalysisHoldings; ++h) {
-        HOZ->IDHOZ = h;
-        HOZ->NAME = "Хозяйство " + std::to_string(h);
-        Add(HOZ);
-        for (int f = 1; f <= kAnalysisFarmsPerHolding; ++f) {
-            FER->IDHOZ = h;
-            FER->IDFERM = f;
-            FER->NAME = "Ферма " + std::to_string(f);
-            Add(FERMA);
-            for (int n = 0; n < passports() / kAnalysisFarms; ++n) {
-                fillPassport(++passport);
-                PAS->IDHOZ = h;
-                PAS->IDFERMA = f;
-                Add(PASPORT);
-                for (int m = 0; m < kAnalysisMeasuresPerPassport; ++m) {
-                    const int i = passport * kAnalysisMeasuresPerPassport + m;
-                    VPO->ID = passport;
-                    VPO->IDHOZ = h;
-                    VPO->IDFERMA = f;
-                    VPO->IDANIM = PAS->IDANIM;
-                    VPO->VIDANIM = PAS->VIDANIM;
-                    VPO->IDTASK = Decimal::fromMantissa(measureTenths(i), 1);
-                    VPO->GLPLAN = 1;
-                    VPO->GOPLAN = 1;
-                    VPO->GLVUP = i % 2;
-                    VPO->GOVUP = i % 2;
-                    VPO->DATATASK = PAS->DATAROG + 30 * m;
-                    Add(VPO);
-                }
-            }
-            for (int n = 0; n < countRecords() / kAnalysisFarms; ++n) {
-                ++count;
-                fillCount(*DVSEGO, h, f, count);
-                Add(DVSEGO);
-                fillCount(*PVSEGO, h, f, count);
-                Add(PVSEGO);
+    addHoldingsAndFarms(kAnalysisHoldings, kAnalysisFarmsPerHolding, [&](int h, int f) {
+        for (int n = 0; n < passports() / kAnalysisFarms; ++n) {
+            fillPassport(++passport);
+            PAS->IDHOZ = h;
+            PAS->IDFERMA = f;
+            Add(PASPORT);
+            for (int m = 0; m < kAnalysisMeasuresPerPassport; ++m) {
+                const int i = passport * kAnalysisMeasuresPerPassport + m;
+                VPO->ID = passport;
+                VPO->IDHOZ = h;
+                VPO->IDFERMA = f;
+                VPO->IDANIM = PAS->IDANIM;
+                VPO->VIDANIM = PAS->VIDANIM;
+                VPO->IDTASK = Decimal::fromMantissa(measureTenths(i), 1);
+                VPO->GLPLAN = 1;
+                VPO->GOPLAN = 1;
+                VPO->GLVUP = i % 2;
+                VPO->GOVUP = i % 2;
+                VPO->DATATASK = PAS->DATAROG + 30 * m;
+                Add(VPO);
             }
         }
-    }
+        for (int n = 0; n < countRecords() / kAnalysisFarms; ++n) {
+            ++count;
+            fillCount(*DVSEGO, h, f, count);
+            Add(DVSEGO);
+            fillCount(*PVSEGO, h, f, count);
+            Add(PVSEGO);
+        }
+    });
     store::commitPendingWrites();
 }
 
 }  // namespace
 
 void chooseAnalysisDatabase(const Fixture& fx) {
-    store::commitPendingWrites();
-    const std::filesystem::path folder = fx.folder / "analysis";
-    std::filesystem::create_directories(folder);
-    dct::chooseDatabaseFolder(folder.string() + "/");
+    fx.chooseOwnDatabase("analysis");
 }
 
 void useAnalysisDatabase() {

@@ -8,7 +8,6 @@
 #include "bench/report.h"
 #include "bench/sqlite_side.h"
 #include "context/globals.h"
-#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "exchange/animal_export.h"
@@ -75,10 +74,7 @@ std::string outcome(int rows, bool ok) { return "rows=" + std::to_string(rows) +
 }  // namespace
 
 void exchangeCases(const Fixture& fx) {
-    store::commitPendingWrites();
-    const std::filesystem::path folder = fx.folder / "exchange";
-    std::filesystem::create_directories(folder);
-    dct::chooseDatabaseFolder(folder.string() + "/");
+    const std::filesystem::path folder = fx.chooseOwnDatabase("exchange");
     setenv("VETRIX_OFFICE_SHOW_DIR", folder.c_str(), 1);
     const std::string path = (folder / "шаблон экспорта.xlsx").string();
     office::testing::makeTemplate(path, "Calc MS Excel 2007 XML");
@@ -121,7 +117,7 @@ void exchangeCases(const Fixture& fx) {
         std::fflush(stdout);
     }
     office::endOfficeServer();
-    dct::chooseDatabaseFolder(fx.folder.string() + "/");
+    fx.chooseFixtureDatabase();
 }
 
 }  // namespace vx::bench

@@ -16,9 +16,19 @@ using namespace dct;
 Fixture::Fixture() {
     char pattern[] = "/tmp/vetrix-bench-XXXXXX";
     folder = mkdtemp(pattern);
-    dct::chooseDatabaseFolder(folder.string() + "/");
+    chooseFixtureDatabase();
     rt::setCurrentFolder(folder.string());
 }
+
+std::filesystem::path Fixture::chooseOwnDatabase(const std::string& name) const {
+    store::commitPendingWrites();
+    const std::filesystem::path own = folder / name;
+    std::filesystem::create_directories(own);
+    dct::chooseDatabaseFolder(own.string() + "/");
+    return own;
+}
+
+void Fixture::chooseFixtureDatabase() const { dct::chooseDatabaseFolder(folder.string() + "/"); }
 
 Fixture::~Fixture() {
     store::commitPendingWrites();

@@ -20,6 +20,11 @@ struct Fixture {
     Fixture();
     ~Fixture();
     std::string file(const std::string& name) const { return (folder / name).string(); }
+    // A group's own database: the folder `name` in the fixture's (made when missing), chosen
+    // once the fixture's writes are stored. Answers the folder.
+    std::filesystem::path chooseOwnDatabase(const std::string& name) const;
+    // The fixture's folder as the database again.
+    void chooseFixtureDatabase() const;
 };
 
 // The passport fields for number i (1-based), into the thread's PASPORT buffer.

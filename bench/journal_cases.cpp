@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "bench/operation_cases.h"
 #include "bench/report.h"
 #include "bench/window_steps.h"
-#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "execution/journals/journals.h"
@@ -71,10 +69,7 @@ void addJournalDatabase() {
 }  // namespace
 
 void journalCases(const Fixture& fx) {
-    store::commitPendingWrites();
-    const std::filesystem::path folder = fx.folder / "journal";
-    std::filesystem::create_directories(folder);
-    dct::chooseDatabaseFolder(folder.string() + "/");
+    fx.chooseOwnDatabase("journal");
     {
         const windows::WindowTable noTools;
         headless::Harness h;
@@ -114,7 +109,7 @@ void journalCases(const Fixture& fx) {
         reportStep("journal-filter", std::max(on, off), kStepLimitMs, figures);
     }
     operationCases(kJournalFarmsPerHolding + 1);
-    dct::chooseDatabaseFolder(fx.folder.string() + "/");
+    fx.chooseFixtureDatabase();
 }
 
 }  // namespace vx::bench

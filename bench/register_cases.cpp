@@ -1,12 +1,10 @@
 #include "bench/register_cases.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "bench/report.h"
 #include "bench/window_steps.h"
-#include "dictionary/database_folder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/names.h"
 #include "platform/headless/harness.h"
@@ -76,10 +74,7 @@ void addRegister() {
 }  // namespace
 
 void registerCases(const Fixture& fx) {
-    store::commitPendingWrites();
-    const std::filesystem::path folder = fx.folder / "register";
-    std::filesystem::create_directories(folder);
-    dct::chooseDatabaseFolder(folder.string() + "/");
+    fx.chooseOwnDatabase("register");
     {
         const windows::WindowTable noTools;
         headless::Harness h;
@@ -124,7 +119,7 @@ void registerCases(const Fixture& fx) {
         reportStep("register-refill-after-write", refill, kStepLimitMs,
                    "passports=" + std::to_string(passports() + kBigFarmPassports) + " files=3");
     }
-    dct::chooseDatabaseFolder(fx.folder.string() + "/");
+    fx.chooseFixtureDatabase();
 }
 
 }  // namespace vx::bench
