@@ -25,17 +25,18 @@ ColumnTable measureColumnsOf(MeasureKind kind) {
 }  // namespace
 
 const ExportMeasureList& exportList(MeasureKind kind) {
-    static const ExportMeasureList preventive{.prompt = "Перечень профилактических мероприятий",
-                                              .tip = "Наименование заболевания",
-                                              .nameTitle = "Профилактическое мероприятие",
-                                              .idTitle = "iD мероприятия",
-                                              .pickedName = &glo::ChosenMeasure::preventiveName};
-    static const ExportMeasureList diagnostic{.prompt = "Перечень диагностических мероприятий",
-                                              .tip = "Наименование мероприятия",
-                                              .nameTitle = "Диагностическое мероприятие",
-                                              .idTitle = "ID мероприятия",
-                                              .pickedName = &glo::ChosenMeasure::schemeName};
-    static const std::array lists{preventive, diagnostic};
+    static const std::array lists{
+        ExportMeasureList{.prompt = "Перечень профилактических мероприятий",
+                          .tip = "Наименование заболевания",
+                          .nameTitle = "Профилактическое мероприятие",
+                          .idTitle = "iD мероприятия",
+                          .pickedName = &glo::ChosenMeasure::preventiveName},
+        ExportMeasureList{.prompt = "Перечень диагностических мероприятий",
+                          .tip = "Наименование мероприятия",
+                          .nameTitle = "Диагностическое мероприятие",
+                          .idTitle = "ID мероприятия",
+                          .pickedName = &glo::ChosenMeasure::schemeName},
+    };
     return measures::byKind(lists, kind);
 }
 

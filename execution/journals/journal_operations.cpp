@@ -89,15 +89,14 @@ std::vector<OperationRow> rowsOf(const char* statementEntry, const char* stateme
 }
 
 const OperationKind& operationKind(MeasureKind kind) {
-    static const OperationKind preventive{
-        ActRule::Dated,
-        rowsOf("Alt + V - установить/снять выделение по № описи", "F9 - открыть файл Описи...",
-                measures::measureKind(MeasureKind::Preventive).expertise)};
-    static const OperationKind diagnostic{
-        ActRule::Numbered,
-        rowsOf("Alt + V - установить/снять выделение по № ведомости", "F9 - открыть файл Ведомости...",
-                measures::measureKind(MeasureKind::Diagnostic).expertise)};
-    static const std::array kinds{preventive, diagnostic};
+    static const std::array kinds{
+        OperationKind{ActRule::Dated,
+                      rowsOf("Alt + V - установить/снять выделение по № описи", "F9 - открыть файл Описи...",
+                             measures::measureKind(MeasureKind::Preventive).expertise)},
+        OperationKind{ActRule::Numbered,
+                      rowsOf("Alt + V - установить/снять выделение по № ведомости", "F9 - открыть файл Ведомости...",
+                             measures::measureKind(MeasureKind::Diagnostic).expertise)},
+    };
     return measures::byKind(kinds, kind);
 }
 
