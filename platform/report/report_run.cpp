@@ -124,7 +124,6 @@ private:
 
 Byte runReport(const ReportDefinition& def, ReportLayout& layout) {
     const Byte cancelled = rt::response::Cancelled;
-    const std::string& filter = def.filter;
     if (def.primary->useFile() != Level::Benign) return cancelled;
     Reading r(*def.primary, layout);
     r.view.reuseParents(true);
@@ -137,8 +136,8 @@ Byte runReport(const ReportDefinition& def, ReportLayout& layout) {
         if (l.parent->useFile() != Level::Benign) return cancelled;
         r.view.join(*l.parent, l.key, l.fields, l.from);
     }
-    if (auto error = r.view.setFilter(filter, def.names)) {
-        ui::messageBox(kFilterErrorCaption, kFilterErrorText + filter);
+    if (auto error = r.view.setFilter(def.filter, def.names)) {
+        ui::messageBox(kFilterErrorCaption, kFilterErrorText + def.filter);
         return cancelled;
     }
     if (r.view.open() != Level::Benign) return cancelled;
