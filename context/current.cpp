@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "context/globals.h"
@@ -100,6 +101,12 @@ void leaveSheetPath(SheetPathField field, const std::string& path) {
     Sheet s;
     s.*field = path;
     leaveSheet(s);
+}
+
+const std::string& sheetPath(SheetPathField field) {
+    if (field == &Sheet::workbook) return NAMEFILE.str();
+    if (field == &Sheet::document) return NPDF.str();
+    throw std::logic_error("a sheet's path field without its global");
 }
 
 }  // namespace vx::glo

@@ -85,5 +85,7 @@ void leaveSheet(const Sheet& s);
 // The path a fill keeps, by its field (&Sheet::workbook or ::document), so the fill names its global once.
 using SheetPathField = std::optional<std::string> Sheet::*;
 void leaveSheetPath(SheetPathField field, const std::string& path);
+// The path last kept in that field's global, as stored.
+const std::string& sheetPath(SheetPathField field);
 
 }  // namespace vx::glo

@@ -72,6 +72,7 @@ TEST(CurrentContext, TheSheetKeepsWhatItsLastWriterNamed) {
         initialise();
         leaveSheetPath(c.field, "/шаблоны/справка.xls");
         EXPECT_EQ(*c.shown, "/шаблоны/справка.xls");
+        EXPECT_EQ(sheetPath(c.field), "/шаблоны/справка.xls");
         EXPECT_EQ(NAMEFILE.blank() + NPDF.str().empty(), 1);
     }
 }

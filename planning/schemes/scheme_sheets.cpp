@@ -54,16 +54,15 @@ std::map<Decimal, std::string> namesById(FileRefBase book, IdOf idOf) {
     return names;
 }
 
-// The template path is kept in `held`, which `keep` writes; a path longer than it holds is still opened whole.
-template <class PathGlobal>
-void fillTemplate(std::string_view title, const PathGlobal& held, glo::SheetPathField keep,
-                  const std::function<SheetCells()>& cells) {
+// The template path is kept in the sheet's `kept` field; a path longer than its global holds is still opened whole.
+void fillTemplate(std::string_view title, glo::SheetPathField kept, const std::function<SheetCells()>& cells) {
     const std::optional<std::string> chosen = ui::fileDialog(title, "Excel|*.xls|Все файлы|*.*");
+    const std::string& held = glo::sheetPath(kept);
     // Cancelled with no template from before: the user changed their mind, nothing to open.
-    if (!chosen && held.str().find_first_not_of(' ') == std::string::npos) return;
+    if (!chosen && held.find_first_not_of(' ') == std::string::npos) return;
     ExcelTemplate excel;
-    if (chosen) glo::leaveSheetPath(keep, *chosen);
-    excel.open(chosen ? *chosen : held.str());
+    if (chosen) glo::leaveSheetPath(kept, *chosen);
+    excel.open(chosen ? *chosen : held);
     // Texts go in as the lists made them: some keep their blanks, as stored.
     for (const SheetCell& c : cells()) {
         if (excel.failed()) break;
@@ -117,7 +116,7 @@ SheetCells unplannedAnimalsSheet(MeasureKind kind, const Decimal& measureId, con
 }
 
 void printSchemeReference(MeasureKind kind) {
-    fillTemplate("Выбор файла Шаблон Справка.xls", glo::NPDF, &glo::Sheet::document, [kind] {
+    fillTemplate("Выбор файла Шаблон Справка.xls", &glo::Sheet::document, [kind] {
         SheetCells cells;
         const FilesInUse files{measureKind(kind).schemes.access};
         if (files.ready()) cells = schemeReferenceSheet(kind);
@@ -126,7 +125,7 @@ void printSchemeReference(MeasureKind kind) {
 }
 
 void printUnplannedAnimals(MeasureKind kind) {
-    fillTemplate("Список животных с незапланированными мероприятиями", glo::NAMEFILE, &glo::Sheet::workbook, [kind] {
+    fillTemplate("Список животных с незапланированными мероприятиями", &glo::Sheet::workbook, [kind] {
         SheetCells cells;
         const FilesInUse files{Access::PASPORT, measureKind(kind).measures.access, Access::ANIMVID, Access::POLVOZ};
         if (files.ready()) cells = unplannedAnimalsSheet(kind, glo::IDTASK, glo::IDVIDANIM, glo::TASNAME.str());
